@@ -1,0 +1,133 @@
+// Every board definition reader on any bytes: none may crash, a rejected file must leave the
+// board as it was, and whatever is accepted must be safe to play with (draws, rents, group
+// and break-even queries).
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/Files.h"
+#include "host/Log.h"
+#include "host/Random.h"
+#include "model/Board.h"
+#include "model/Player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path assetDir;
+
+void write(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) std::abort();
+}
+
+// A complete board for the relation reader to point into: ten groups of four squares.
+std::string baseSquares() {
+  std::string xml = "<BoardItems>";
+  for (int i = 0; i < 40; ++i) {
+    xml += "<BoardItem><BoardOrder>" + std::to_string(i) + "</BoardOrder><Type>LAND</Type>" +
+           "<GroupCode>G" + std::to_string(i / 4) + "</GroupCode><BuildingCost>" +
+           std::to_string(100 * i) + "</BuildingCost><HotelRent>5000</HotelRent></BoardItem>";
+  }
+  return xml + "</BoardItems>";
+}
+
+void removeAssets() {
+  std::error_code ec;
+  fs::remove_all(assetDir, ec);
+}
+
+struct Play {
+  zk::Files files{assetDir.string(), assetDir.string()};
+  zk::Random random{7};
+  zk::Log log;
+  zk::Board board{files, random, log};
+};
+
+void exerciseSquares(zk::Board& board) {
+  zk::Player owner(zk::PlayerType::BOT, 1, "a", zk::Color::RED, 0);
+  zk::Player visitor(zk::PlayerType::USER, 2, "b", zk::Color::BLUE, 0);
+  for (const auto& item : board.getItems()) {
+    if (item->getBoard() != &board) std::abort();
+    if (item->getRelatedItems()) {
+      for (const zk::BoardItem* related : *item->getRelatedItems()) {
+        if (related == nullptr || related->getBoard() != &board) std::abort();
+      }
+    }
+    item->buyItem(owner);
+    int rent = 0;
+    item->rentItem(visitor, 5, 5, rent);
+    item->improveItemBuilding4Bot(3);
+    item->destroyItemBuilding(" ");
+    item->mortgageItem4Bot(owner);
+    item->removeMortgageItem(owner);
+    board.getBuildCostRate(item->getGroupCode(), zk::BuildingType::HOTEL);
+    board.getBuildCostRate(item->getGroupCode(), zk::BuildingType::ONEHOUSE);
+  }
+  owner.getPlayerEstatePrice(board);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  assetDir = fs::temp_directory_path() / ("zk-fuzz-board-" + std::to_string(::getpid()));
+  fs::create_directories(assetDir / "BoardXML");
+  write(assetDir / "BoardXML" / "Base.xml", baseSquares());
+  std::atexit(removeAssets);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  write(assetDir / "BoardXML" / "Fuzz.xml", std::string(reinterpret_cast<const char*>(data), size));
+
+  Play squares;
+  if (squares.board.setBoardItems("Fuzz")) {
+    exerciseSquares(squares.board);
+  } else if (!squares.board.getItems().empty() || squares.log.lines().size() != 1) {
+    std::abort();
+  }
+
+  Play relations;
+  if (!relations.board.setBoardItems("Base")) std::abort();
+  if (!relations.board.setBoardItemRelations("Fuzz")) {
+    for (const auto& item : relations.board.getItems()) {
+      if (item->getRelatedItems()) std::abort();
+    }
+  }
+  exerciseSquares(relations.board);
+
+  for (const char* gameType : {"newGame", "loadGame"}) {
+    Play cards;
+    cards.board.setGameType(gameType);
+    bool chance = cards.board.setChanceCards("Fuzz");
+    bool chest = cards.board.setChestCards("Fuzz");
+    if ((!chance && !cards.board.getChances().empty()) ||
+        (!chest && !cards.board.getChests().empty())) {
+      std::abort();
+    }
+    cards.board.setLastChanceNo(static_cast<int>(size % 7) - 2);
+    for (int draw = 0; draw < 30; ++draw) {
+      cards.board.getNextCard(zk::ItemType::CHANCE);
+      cards.board.getNextCard(zk::ItemType::CHEST);
+    }
+  }
+
+  Play breakEven;
+  if (breakEven.board.setGameBreakEven("Fuzz")) {
+    for (const zk::BreakEven& record : breakEven.board.getBreakEvenList()) {
+      breakEven.board.getMinBuildingCountByBreakEven(record.getGroupCode());
+      breakEven.board.getAvgBreakEvenFactor(record.getGroupCode());
+      breakEven.board.getBreakEvenFactor(record.getGroupCode(), zk::RentalType::HOTEL);
+    }
+  } else if (!breakEven.board.getBreakEvenList().empty()) {
+    std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,244 @@
+#include "model/Board.h"
+
+#include "host/Files.h"
+#include "host/Log.h"
+#include "host/Random.h"
+#include "model/BoardFileReader.h"
+#include "model/IntMath.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int kSquares = 40;
+constexpr std::size_t kDeckRoom = 20;
+constexpr double kNoFactor = 1000;
+
+constexpr RentalType kBuildingLevels[] = {RentalType::ONEHOUSE, RentalType::TWOHOUSES,
+                                          RentalType::THREEHOUSES, RentalType::FOURHOUSES,
+                                          RentalType::HOTEL};
+
+bool isKeptCard(const Card& card) {
+  ActionType type = card.getCardAction().getCardActionType();
+  return type == ActionType::JAIL || type == ActionType::RORODAD;
+}
+
+}  // namespace
+
+Board::Board(const Files& files, Random& random, Log& log)
+    : files(files), random(random), log(log) {
+  chances.reserve(kDeckRoom);
+  chests.reserve(kDeckRoom);
+}
+
+BoardItem* Board::getItem(int boardLocation) const {
+  if (boardLocation < 0 || boardLocation >= 2 * kSquares) return nullptr;
+  if (boardLocation >= kSquares) boardLocation -= kSquares;
+  auto index = static_cast<std::size_t>(boardLocation);
+  return index < items.size() ? items[index].get() : nullptr;
+}
+
+void Board::setItems(std::vector<std::unique_ptr<BoardItem>> squares) {
+  items = std::move(squares);
+  for (auto& item : items) item->setBoard(this);
+}
+
+BoardItem* Board::addItem(std::unique_ptr<BoardItem> item) {
+  item->setBoard(this);
+  items.push_back(std::move(item));
+  return items.back().get();
+}
+
+std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& groupCode) const {
+  std::optional<std::vector<BoardItem*>> group;
+  // Every match rebuilds the list: the last square of the group in board order counts.
+  for (const auto& item : items) {
+    if (item->getGroupCode() != groupCode) continue;
+    group.emplace(1, item.get());
+    if (const auto& related = item->getRelatedItems()) {
+      for (BoardItem* other : *related) {
+        if (other) group->push_back(other);
+      }
+    }
+  }
+  return group;
+}
+
+std::optional<std::string> Board::readDefinition(const std::string& path) const {
+  std::optional<std::string> xml = files.readResource(path);
+  if (!xml) log.line("board file " + path + ": not found");
+  return xml;
+}
+
+bool Board::reject(const std::string& path, const std::string& reason) const {
+  log.line("board file " + path + ": " + reason);
+  return false;
+}
+
+bool Board::setBoardItems(const std::string& is1) {
+  std::string path = subAssetFolder + is1 + ".xml";
+  std::optional<std::string> xml = readDefinition(path);
+  if (!xml) return false;
+  std::vector<std::unique_ptr<BoardItem>> squares;
+  std::string error = BoardFileReader::readSquares(*xml, *this, squares);
+  if (!error.empty()) return reject(path, error);
+  for (auto& square : squares) items.push_back(std::move(square));
+  return true;
+}
+
+bool Board::setBoardItemRelations(const std::string& is1) {
+  std::string path = subAssetFolder + is1 + ".xml";
+  std::optional<std::string> xml = readDefinition(path);
+  if (!xml) return false;
+  std::vector<std::optional<std::vector<BoardItem*>>> relations;
+  std::string error = BoardFileReader::readRelations(*xml, items, relations);
+  if (!error.empty()) return reject(path, error);
+  for (std::size_t i = 0; i < relations.size(); ++i) {
+    if (!relations[i]) continue;
+    items[i]->createRelatedItemList(static_cast<int>(relations[i]->size()));
+    for (BoardItem* related : *relations[i]) items[i]->addRelatedItem(related);
+  }
+  return true;
+}
+
+bool Board::readCards(const std::string& is1, CardType type, Deck& deck) {
+  std::string path = subAssetFolder + is1 + ".xml";
+  std::optional<std::string> xml = readDefinition(path);
+  if (!xml) return false;
+  // The cards are added to (and shuffled with) the deck held, on a copy until the file is
+  // read completely.
+  Deck read = deck;
+  std::string error = BoardFileReader::readCards(*xml, type, *this, read);
+  if (!error.empty()) return reject(path, error);
+  deck = std::move(read);
+  return true;
+}
+
+bool Board::setChanceCards(const std::string& is1) {
+  return readCards(is1, CardType::CHANCE, chances);
+}
+
+bool Board::setChestCards(const std::string& is1) {
+  return readCards(is1, CardType::CHEST, chests);
+}
+
+bool Board::setGameBreakEven(const std::string& is1) {
+  std::string path = subAssetFolder + is1 + ".xml";
+  std::optional<std::string> xml = readDefinition(path);
+  if (!xml) return false;
+  std::vector<BreakEven> records;
+  std::string error = BoardFileReader::readBreakEven(*xml, records);
+  if (!error.empty()) return reject(path, error);
+  breakEvenList.insert(breakEvenList.end(), records.begin(), records.end());
+  return true;
+}
+
+void Board::shuffleCards(Deck& cards) {
+  if (cards.size() < 2) return;
+  for (std::size_t j = cards.size() - 1; j >= 1; --j) {
+    auto k = static_cast<std::size_t>(random.range(0, static_cast<int>(j) + 1));
+    std::swap(cards[k], cards[j]);
+  }
+}
+
+std::shared_ptr<Card> Board::getNextCard(ItemType itemType) {
+  Deck* deck = nullptr;
+  int* position = nullptr;
+  if (itemType == ItemType::CHANCE) {
+    deck = &chances;
+    position = &lastChanceNo;
+  } else if (itemType == ItemType::CHEST) {
+    deck = &chests;
+    position = &lastChestNo;
+  } else {
+    return nullptr;
+  }
+  if (deck->empty()) return nullptr;
+  // A position from a saved game, or one left behind by removed cards, may lie outside.
+  if (*position < 0 || *position >= static_cast<int>(deck->size())) *position = 0;
+
+  std::shared_ptr<Card> card = (*deck)[static_cast<std::size_t>(*position)];
+  if (card->getIsUsed()) {
+    for (auto& other : *deck) other->setUsed(false);
+    shuffleCards(*deck);
+    *position = 0;
+    card = deck->front();
+  }
+  card->setUsed(true);
+  ++*position;
+  if (isKeptCard(*card)) {
+    // The player keeps it; it comes back into a deck when used.
+    deck->erase(deck->begin() + (*position - 1));
+    --*position;
+  }
+  // The last card is not drawn in a pass. For a deck of one card (or none) the position
+  // reaches the count itself, so it is reset then too.
+  if (static_cast<int>(deck->size()) <= *position + 1) {
+    shuffleCards(*deck);
+    *position = 0;
+  }
+  return card;
+}
+
+double Board::getBreakEvenFactor(const std::string& groupCode, RentalType rentalType) const {
+  double factor = 0;
+  for (const BreakEven& record : breakEvenList) {
+    if (record.getGroupCode() == groupCode) factor = record.getBreakEvenFactor(rentalType);
+  }
+  return factor;
+}
+
+double Board::getAvgBreakEvenFactor(const std::string& groupCode) const {
+  double sum = 0;
+  for (const BreakEven& record : breakEvenList) {
+    if (record.getGroupCode() != groupCode) continue;
+    for (RentalType level : kBuildingLevels) sum += record.getBreakEvenFactor(level);
+  }
+  return sum;
+}
+
+Board::MinFactor Board::findMinBreakEven(const std::string& groupCode) const {
+  MinFactor min{kNoFactor, 0};
+  for (const BreakEven& record : breakEvenList) {
+    if (record.getGroupCode() != groupCode) continue;
+    for (int k = 1; k <= 5; ++k) {
+      double factor = record.getBreakEvenFactor(kBuildingLevels[k - 1]);
+      if (min.factor > factor) min = {factor, k};
+    }
+  }
+  return min;
+}
+
+double Board::getMinBreakEvenFactor(const std::string& groupCode) const {
+  return findMinBreakEven(groupCode).factor;
+}
+
+int Board::getMinBuildingCountByBreakEven(const std::string& groupCode) const {
+  return findMinBreakEven(groupCode).count;
+}
+
+double Board::getBuildCostRate(const std::string& groupCode, BuildingType type) const {
+  std::optional<std::vector<BoardItem*>> group = getGroupItems(groupCode);
+  // No square of the group: nothing to build on, no rate.
+  if (!group) return 0;
+  int n = static_cast<int>(group->size());
+  int cost = group->front()->getBuildingCost();
+  int k = static_cast<int>(type);
+  int spent = 0;
+  int earned = 0;
+  if (k >= 1 && k <= 5) {
+    spent = mulInt(mulInt(cost, n), k);
+    for (const BoardItem* item : *group) {
+      const int rents[] = {item->getFirstHouseRent(), item->getSecondHouseRent(),
+                           item->getThirdHouseRent(), item->getFourthHouseRent(),
+                           item->getHotelRent()};
+      earned = addInt(earned, rents[k - 1]);
+    }
+  }
+  int divisor = addInt(spent, 1);
+  // Only a negative building cost from a broken file could make the divisor 0.
+  if (divisor == 0) return 0;
+  return static_cast<double>(divInt(divInt(earned, divisor), n));
+}
+
+}  // namespace zk

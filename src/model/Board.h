@@ -1,0 +1,105 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/BoardItem.h"
+#include "model/BreakEven.h"
+#include "model/Card.h"
+#include "model/ModelEnums.h"
+
+namespace zk {
+
+class Files;
+class Log;
+class Random;
+
+// The 40 squares in board order, the chance and chest decks with their draw positions and the
+// break-even records, filled from the definition files under "BoardXML/".
+class Board {
+ public:
+  using Deck = std::vector<std::shared_ptr<Card>>;
+  static constexpr const char* subAssetFolder = "BoardXML/";
+
+  Board(const Files& files, Random& random, Log& log);
+  // The squares point back at their board.
+  Board(const Board&) = delete;
+  Board& operator=(const Board&) = delete;
+
+  // A location above 39 is reduced by 40 once; none for a location outside 0 … 79 or past
+  // the squares read.
+  BoardItem* getItem(int boardLocation) const;
+  const std::vector<std::unique_ptr<BoardItem>>& getItems() const { return items; }
+  // Replaces the squares; each is given this board.
+  void setItems(std::vector<std::unique_ptr<BoardItem>> squares);
+  // Appends one square, given this board.
+  BoardItem* addItem(std::unique_ptr<BoardItem> item);
+
+  Deck& getChances() { return chances; }
+  const Deck& getChances() const { return chances; }
+  Deck& getChests() { return chests; }
+  const Deck& getChests() const { return chests; }
+  int getLastChanceNo() const { return lastChanceNo; }
+  void setLastChanceNo(int value) { lastChanceNo = value; }
+  int getLastChestNo() const { return lastChestNo; }
+  void setLastChestNo(int value) { lastChestNo = value; }
+  // "newGame" (decks shuffled as they are read) or "loadGame".
+  const std::string& getGameType() const { return gameType; }
+  void setGameType(const std::string& value) { gameType = value; }
+  const std::vector<BreakEven>& getBreakEvenList() const { return breakEvenList; }
+  void setBreakEvenList(std::vector<BreakEven> records) { breakEvenList = std::move(records); }
+  Log& getLog() const { return log; }
+
+  // The last square in board order with that group code, followed by its related squares;
+  // none when no square has the code.
+  std::optional<std::vector<BoardItem*>> getGroupItems(const std::string& groupCode) const;
+
+  // Readers of "BoardXML/" + is1 + ".xml". True when the file was read completely. A missing
+  // or malformed file leaves the board unchanged; a malformed one is logged with its name.
+  // Squares, cards and break-even records are appended to those already held.
+  bool setBoardItems(const std::string& is1);
+  bool setBoardItemRelations(const std::string& is1);
+  bool setChanceCards(const std::string& is1);
+  bool setChestCards(const std::string& is1);
+  bool setGameBreakEven(const std::string& is1);
+
+  // In place, one draw per step from the last position down to the second.
+  void shuffleCards(Deck& cards);
+  // The next card of the chance deck for CHANCE, of the chest deck for CHEST; none for any
+  // other kind or an empty deck. A drawn JAIL or RORODAD card leaves the deck.
+  std::shared_ptr<Card> getNextCard(ItemType itemType);
+
+  // Break-even queries of the computer player.
+  double getBreakEvenFactor(const std::string& groupCode, RentalType rentalType) const;
+  // The sum (not the mean) of the five building factors of the group's records.
+  double getAvgBreakEvenFactor(const std::string& groupCode) const;
+  double getMinBreakEvenFactor(const std::string& groupCode) const;
+  int getMinBuildingCountByBreakEven(const std::string& groupCode) const;
+  // Rent earned per money spent at that level over the whole group, in integer steps.
+  double getBuildCostRate(const std::string& groupCode, BuildingType type) const;
+
+ private:
+  struct MinFactor {
+    double factor;
+    int count;
+  };
+  MinFactor findMinBreakEven(const std::string& groupCode) const;
+  std::optional<std::string> readDefinition(const std::string& path) const;
+  bool reject(const std::string& path, const std::string& reason) const;
+  bool readCards(const std::string& is1, CardType type, Deck& deck);
+
+  const Files& files;
+  Random& random;
+  Log& log;
+  std::vector<std::unique_ptr<BoardItem>> items;
+  Deck chances;
+  int lastChanceNo = 0;
+  Deck chests;
+  int lastChestNo = 0;
+  std::vector<BreakEven> breakEvenList;
+  std::string gameType = "newGame";
+};
+
+}  // namespace zk

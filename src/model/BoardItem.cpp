@@ -1,0 +1,263 @@
+#include "model/BoardItem.h"
+
+#include <algorithm>
+
+#include "host/Log.h"
+#include "model/Board.h"
+#include "model/IntMath.h"
+#include "model/Player.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int kHotelCount = static_cast<int>(BuildingType::HOTEL);
+
+}  // namespace
+
+const std::vector<BoardItem*>& BoardItem::related(const BoardItem& item) {
+  static const std::vector<BoardItem*> kNone;
+  return item.relatedItems ? *item.relatedItems : kNone;
+}
+
+bool BoardItem::isEstate() const {
+  return type == ItemType::LAND || type == ItemType::AVM || type == ItemType::BRIDGE;
+}
+
+int BoardItem::getItemRent(int dice1, int dice2) const {
+  if (!owner || isMortgaged) return 0;
+  int thrown = addInt(addInt(dice1, dice2), 2);
+  switch (type) {
+    case ItemType::LAND:
+      if (buildingType != BuildingType::NONE) return getItemRentByType(buildingType);
+      // Doubling counts ownership only: mortgaged squares of the group still count.
+      return isAllOwner() ? mulInt(landRent, 2) : landRent;
+    case ItemType::AVM:
+      switch (countOwner()) {
+        case 1:
+          return firstHouseRent;
+        case 2:
+          return secondHouseRent;
+        case 3:
+          return thirdHouseRent;
+        case 4:
+          return fourthHouseRent;
+        case 5:
+          return hotelRent;
+        default:
+          return 0;
+      }
+    case ItemType::BRIDGE:
+      switch (countOwner()) {
+        case 1:
+          return mulInt(firstHouseRent, thrown);
+        case 2:
+          return mulInt(secondHouseRent, thrown);
+        default:
+          return 0;
+      }
+    default:
+      return 0;
+  }
+}
+
+int BoardItem::getItemRentByType(BuildingType level) const {
+  if (type != ItemType::LAND) return 0;
+  switch (level) {
+    case BuildingType::ONEHOUSE:
+      return firstHouseRent;
+    case BuildingType::TWOHOUSES:
+      return secondHouseRent;
+    case BuildingType::THREEHOUSES:
+      return thirdHouseRent;
+    case BuildingType::FOURHOUSES:
+      return fourthHouseRent;
+    case BuildingType::HOTEL:
+      return hotelRent;
+    default:
+      return 0;
+  }
+}
+
+BuildingType BoardItem::getBuildingType4Count(int buildingCount) {
+  if (buildingCount < 0 || buildingCount > kHotelCount) return BuildingType::NONE;
+  return static_cast<BuildingType>(buildingCount);
+}
+
+bool BoardItem::isAllOwner() const {
+  const std::vector<BoardItem*>& group = related(*this);
+  if (group.empty()) return true;
+  if (!owner) return false;
+  return std::all_of(group.begin(), group.end(),
+                     [this](const BoardItem* item) { return !item || item->owner == owner; });
+}
+
+bool BoardItem::isRelatedMortgaged() const {
+  const std::vector<BoardItem*>& group = related(*this);
+  return isMortgaged || std::any_of(group.begin(), group.end(), [](const BoardItem* item) {
+           return item && item->isMortgaged;
+         });
+}
+
+BuildingType BoardItem::getMinGroupBuildingType() const {
+  BuildingType lowest = buildingType;
+  for (const BoardItem* item : related(*this)) {
+    if (item && item->buildingType < lowest) lowest = item->buildingType;
+  }
+  return lowest;
+}
+
+BuildingType BoardItem::getMaxGroupBuildingType() const {
+  BuildingType highest = buildingType;
+  for (const BoardItem* item : related(*this)) {
+    if (item && item->buildingType > highest) highest = item->buildingType;
+  }
+  return highest;
+}
+
+int BoardItem::countOwner() const {
+  const std::vector<BoardItem*>& group = related(*this);
+  if (!owner) return 1;
+  return 1 +
+         static_cast<int>(std::count_if(group.begin(), group.end(), [this](const BoardItem* item) {
+           return item && item->owner == owner;
+         }));
+}
+
+BuildingType BoardItem::getNextBuildingType(int change) const {
+  int level = static_cast<int>(buildingType);
+  if (change == 1) return static_cast<BuildingType>(std::min(level + 1, kHotelCount));
+  if (change == -1) return static_cast<BuildingType>(std::max(level - 1, 0));
+  return buildingType;
+}
+
+BuildingType BoardItem::getNextBuildingType4Bot(int change) const {
+  using B = BuildingType;
+  switch (buildingType) {
+    case B::NONE:
+      if (change >= 1 && change <= 4) return static_cast<B>(change);
+      return change == -1 ? B::NONE : B::HOTEL;
+    case B::ONEHOUSE:
+      if (change >= 1 && change <= 4) return static_cast<B>(1 + change);
+      return B::NONE;
+    case B::TWOHOUSES:
+      if (change >= 1 && change <= 3) return static_cast<B>(2 + change);
+      return change == -1 ? B::ONEHOUSE : B::NONE;
+    case B::THREEHOUSES:
+      if (change >= -2 && change <= 2 && change != 0) return static_cast<B>(3 + change);
+      return B::NONE;
+    case B::FOURHOUSES:
+      if (change >= -3 && change <= 1 && change != 0) return static_cast<B>(4 + change);
+      return B::NONE;
+    case B::HOTEL: {
+      // Indexed by change + 3; index 3 (change 0) is never taken.
+      static constexpr B kFromHotel[] = {B::TWOHOUSES, B::THREEHOUSES, B::FOURHOUSES, B::HOTEL,
+                                         B::HOTEL};
+      if (change == -3 || change == -2 || change == -1 || change == 1) {
+        return kFromHotel[change + 3];
+      }
+      return change == -4 ? B::ONEHOUSE : B::NONE;
+    }
+  }
+  return B::NONE;
+}
+
+bool BoardItem::buyItem(Player& player) {
+  return buyItem(player, price);
+}
+
+bool BoardItem::buyItem(Player& player, int payment) {
+  if (owner || !isEstate()) return false;
+  owner = &player;
+  player.setExpense(payment);
+  return true;
+}
+
+bool BoardItem::rentItem(Player& player, int dice1, int dice2, int& rent) {
+  rent = 0;
+  if (isMortgaged || !owner || owner->equals(&player) || !isEstate()) return false;
+  rent = getItemRent(dice1, dice2);
+  player.setExpense(rent);
+  owner->setIncome(rent);
+  return true;
+}
+
+bool BoardItem::improveItemBuilding(const std::string& /*soundFlag*/) {
+  if (isMortgaged || !owner || type != ItemType::LAND) return false;
+  if (buildingType != getMinGroupBuildingType() || buildingType == BuildingType::HOTEL) {
+    return false;
+  }
+  owner->setExpense(buildingCost);
+  buildingType = getNextBuildingType(1);
+  return true;
+}
+
+bool BoardItem::destroyItemBuilding(const std::string& /*soundFlag*/) {
+  if (isMortgaged || !owner || type != ItemType::LAND) return false;
+  if (buildingType != getMaxGroupBuildingType() || buildingType == BuildingType::NONE) {
+    return false;
+  }
+  owner->setIncome(buildingCost / 2);
+  buildingType = getNextBuildingType(-1);
+  return true;
+}
+
+bool BoardItem::mortgageItem(Player& player) {
+  if (isMortgaged || !owner || !owner->equals(&player) || !isEstate()) return false;
+  if (getMaxGroupBuildingType() != BuildingType::NONE) return false;
+  player.setIncome(mortgage);
+  isMortgaged = true;
+  return true;
+}
+
+bool BoardItem::removeMortgageItem(Player& player) {
+  if (!isMortgaged || owner != &player || !isEstate()) return false;
+  player.setExpense(divInt(mulInt(mortgage, 11), 10));
+  isMortgaged = false;
+  return true;
+}
+
+bool BoardItem::improveItemBuilding4Bot(int homeCount, const std::string& /*soundFlag*/) {
+  if (isMortgaged || !owner || type != ItemType::LAND) return false;
+  // Levels past a hotel do not exist, so they are neither built nor charged.
+  int levels = std::min(homeCount, kHotelCount - getBuildingCount());
+  if (levels <= 0) return false;
+  int cost = mulInt(buildingCost, levels);
+  if (board) {
+    board->getLog().line("HomeCount:" + std::to_string(levels) + " item:" + name +
+                         " Cost:" + std::to_string(cost));
+  }
+  owner->setExpense(cost);
+  buildingType = getNextBuildingType4Bot(levels);
+  return true;
+}
+
+bool BoardItem::destroyItemBuilding4Bot(int change, const std::string& /*soundFlag*/) {
+  if (!owner || type != ItemType::LAND) return false;
+  // Only the buildings that stand can be sold.
+  int levels = std::min(change, getBuildingCount());
+  if (levels <= 0) return false;
+  owner->setIncome(mulInt(levels, buildingCost / 2));
+  buildingType = getNextBuildingType4Bot(-levels);
+  return true;
+}
+
+bool BoardItem::mortgageItem4Bot(Player& player) {
+  if (isMortgaged || owner != &player || !isEstate()) return false;
+  player.setIncome(mortgage);
+  isMortgaged = true;
+  return true;
+}
+
+void BoardItem::createRelatedItemList(int listCount) {
+  relatedItems.emplace();
+  relatedItems->reserve(static_cast<std::size_t>(std::max(listCount, 0)));
+}
+
+void BoardItem::addRelatedItem(BoardItem* relatedItem) {
+  if (!relatedItem) return;
+  if (!relatedItems) relatedItems.emplace();
+  relatedItems->push_back(relatedItem);
+}
+
+}  // namespace zk

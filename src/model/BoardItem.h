@@ -1,0 +1,157 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ItemRect.h"
+#include "model/ModelEnums.h"
+#include "model/RGBCode.h"
+
+namespace zk {
+
+class Board;
+class Player;
+
+// One square of the board with the money rules of an estate. Every action changes only the
+// square and the budgets involved; the callers check the budget, update the views and play
+// the sounds (soundFlag is accepted for them and not read here).
+class BoardItem {
+ public:
+  explicit BoardItem(Board* board) : board(board) {}
+
+  // Rent a visitor pays now; dice1 and dice2 are 0 … 5 (face value minus one).
+  int getItemRent(int dice1, int dice2) const;
+  // For a LAND square the rent of that level (NONE gives 0); 0 for any other kind.
+  int getItemRentByType(BuildingType type) const;
+  int getBuildingCount() const { return static_cast<int>(buildingType); }
+  // The level with that count (0 … 5); any other count gives NONE.
+  static BuildingType getBuildingType4Count(int buildingCount);
+  // Every related square has this square's owner and this square has one; true for an empty
+  // (or not yet loaded) related list.
+  bool isAllOwner() const;
+  bool isRelatedMortgaged() const;
+  BuildingType getMinGroupBuildingType() const;
+  BuildingType getMaxGroupBuildingType() const;
+  // 1 plus the related squares with the same owner (identity).
+  int countOwner() const;
+  const std::string& toString() const { return name; }
+  int getNoneBuildingCost() const { return buildingCost; }
+  // The computer player's level table: the level after adding (or, negative, removing)
+  // change levels at once. Within NONE … HOTEL it is the sum; outside it the table's own
+  // values, which the bot actions never reach.
+  BuildingType getNextBuildingType4Bot(int change) const;
+
+  bool isEstate() const;
+
+  bool buyItem(Player& player);
+  // At a given price (auctions).
+  bool buyItem(Player& player, int price);
+  // rent is set to 0 first, then to the rent paid.
+  bool rentItem(Player& player, int dice1, int dice2, int& rent);
+  // One level up on a square at its group's lowest level, below a hotel; the owner pays
+  // buildingCost.
+  bool improveItemBuilding(const std::string& soundFlag = "");
+  // One level down on a built square at its group's highest level; the owner receives
+  // buildingCost / 2.
+  bool destroyItemBuilding(const std::string& soundFlag = "");
+  bool mortgageItem(Player& player);
+  // The owner (same object) pays mortgage + 10 %, rounded down.
+  bool removeMortgageItem(Player& player);
+  // Up to homeCount levels at once, never past a hotel; the owner pays buildingCost for each
+  // level built. No even-building test.
+  bool improveItemBuilding4Bot(int homeCount, const std::string& soundFlag = "");
+  // Up to change levels at once, never more than there are; the owner receives
+  // buildingCost / 2 for each level sold. No even-building or mortgage test.
+  bool destroyItemBuilding4Bot(int change, const std::string& soundFlag = "");
+  bool mortgageItem4Bot(Player& player);
+
+  Board* getBoard() const { return board; }
+  void setBoard(Board* value) { board = value; }
+  int getBoardOrder() const { return boardOrder; }
+  void setBoardOrder(int value) { boardOrder = value; }
+  ItemType getType() const { return type; }
+  void setType(ItemType value) { type = value; }
+  const std::string& getGroupCode() const { return groupCode; }
+  void setGroupCode(const std::string& value) { groupCode = value; }
+  // A name containing "board_" is a text key.
+  const std::string& getName() const { return name; }
+  void setName(const std::string& value) { name = value; }
+  const std::optional<RGBCode>& getColor() const { return color; }
+  void setColor(const std::optional<RGBCode>& value) { color = value; }
+  const std::string& getImage() const { return image; }
+  void setImage(const std::string& value) { image = value; }
+  int getPrice() const { return price; }
+  void setPrice(int value) { price = value; }
+  bool getIsMortgaged() const { return isMortgaged; }
+  void setIsMortgaged(bool value) { isMortgaged = value; }
+  int getMortgage() const { return mortgage; }
+  void setMortgage(int value) { mortgage = value; }
+  BuildingType getBuildingType() const { return buildingType; }
+  void setBuildingType(BuildingType value) { buildingType = value; }
+  // For a TAX square the tax.
+  int getLandRent() const { return landRent; }
+  void setLandRent(int value) { landRent = value; }
+  // For AVM the rents of one … five malls; for BRIDGE the first two are the multipliers of
+  // the dice total for one and two bridges.
+  int getFirstHouseRent() const { return firstHouseRent; }
+  void setFirstHouseRent(int value) { firstHouseRent = value; }
+  int getSecondHouseRent() const { return secondHouseRent; }
+  void setSecondHouseRent(int value) { secondHouseRent = value; }
+  int getThirdHouseRent() const { return thirdHouseRent; }
+  void setThirdHouseRent(int value) { thirdHouseRent = value; }
+  int getFourthHouseRent() const { return fourthHouseRent; }
+  void setFourthHouseRent(int value) { fourthHouseRent = value; }
+  int getHotelRent() const { return hotelRent; }
+  void setHotelRent(int value) { hotelRent = value; }
+  int getBuildingCost() const { return buildingCost; }
+  void setBuildingCost(int value) { buildingCost = value; }
+  Player* getOwner() const { return owner; }
+  void setOwner(Player* value) { owner = value; }
+  // The other squares of the group in relation-file order; none until loaded.
+  const std::optional<std::vector<BoardItem*>>& getRelatedItems() const { return relatedItems; }
+  void setRelatedItems(const std::optional<std::vector<BoardItem*>>& value) {
+    relatedItems = value;
+  }
+  void createRelatedItemList(int listCount);
+  void addRelatedItem(BoardItem* relatedItem);
+  const ItemRect& getPosition() const { return position; }
+  void setPosition(const ItemRect& value) { position = value; }
+  // Sprite paths of the marks shown on the square ("" for none).
+  const std::string& getItemBuilding() const { return itemBuilding; }
+  void setItemBuilding(const std::string& value) { itemBuilding = value; }
+  const std::string& getItemMortgage() const { return itemMortgage; }
+  void setItemMortgage(const std::string& value) { itemMortgage = value; }
+  void setText(const std::string& value) { text = value; }
+
+ private:
+  // One level up (+1) or down (-1), held within NONE … HOTEL.
+  BuildingType getNextBuildingType(int change) const;
+  static const std::vector<BoardItem*>& related(const BoardItem& item);
+
+  Board* board = nullptr;
+  int boardOrder = 0;
+  ItemType type = ItemType::START;
+  std::string groupCode;
+  std::string name;
+  std::optional<RGBCode> color;
+  std::string image;
+  int price = 0;
+  bool isMortgaged = false;
+  int mortgage = 0;
+  BuildingType buildingType = BuildingType::NONE;
+  int landRent = 0;
+  int firstHouseRent = 0;
+  int secondHouseRent = 0;
+  int thirdHouseRent = 0;
+  int fourthHouseRent = 0;
+  int hotelRent = 0;
+  int buildingCost = 0;
+  Player* owner = nullptr;
+  std::optional<std::vector<BoardItem*>> relatedItems;
+  ItemRect position;
+  std::string itemBuilding;
+  std::string itemMortgage;
+  std::string text;
+};
+
+}  // namespace zk

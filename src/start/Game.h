@@ -1,0 +1,81 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Player.h"
+
+namespace zk {
+
+class Board;
+class BoardItem;
+class Preferences;
+class Random;
+
+// The running game: rule values read from the preferences, the seated players, the board
+// and the pending payment, move and auction bookkeeping.
+class Game {
+ public:
+  Game() = default;
+  Game(const std::string&, const std::string&) {}
+
+  // Rule values and players from the stored preferences; one draw for the first player.
+  void SetGameFirstProperties(const Preferences& prefs, Random& random, Board& board);
+
+  Player* getActivePlayer() const;
+  // The player at list index 0 … PLAYER_COUNT-1; none outside.
+  Player* getPlayer(int index) const;
+  Board* getBoard() const { return board; }
+  bool getRentFlag() const { return rentItemFlag; }
+  void setRentFlag(bool flag) { rentItemFlag = flag; }
+  int getPayRent() const { return payRent; }
+  void setPayRent(int rent) { payRent = rent; }
+  BoardItem* getTempItem() const { return tempItem; }
+  void setTempItem(BoardItem* item) { tempItem = item; }
+
+  // Passes the turn to the next player who is not bankrupt (stays put when there is none).
+  void nextPlayer();
+
+  // Text-to-number tables of the rule values; a text in no row reads as a decimal integer
+  // (none when it is not one).
+  static std::optional<int> startMoneyOf(const std::string& text);
+  static std::optional<int> finishMoneyOf(const std::string& text);
+  static std::optional<int> gameTimeOf(const std::string& text);
+  static Color getPlayerColor(const std::string& color);
+
+  int PLAYER_COUNT = 0;
+  int START_MONEY = 0;
+  int FINISH_MONEY = 0;
+  int RING_MONEY = 20000;
+  int GAME_TIME = 0;
+  int RANDOM_MODE = 0;
+  bool rentItemFlag = true;
+  int payRent = 0;
+  BoardItem* tempItem = nullptr;
+  int moveValue = 0;
+  std::string SOUND_PLAYER_CHANGE;
+  std::string SOUND_PAY_MONEY;
+  std::string SOUND_BUILD_HOUSE;
+  std::string SOUND_SELL_HOUSE;
+  std::string SOUND_DICE_ROLL;
+  std::string START_WITH_YOU;
+  int PAWN_SPEED = 0;
+  int HOME_TYPE = 0;
+  int PAWN_TYPE = 0;
+  int PLAYER_TYPE = 0;
+  int PAY_TYPE = 0;
+  int BOARD_TYPE = 0;
+  int tempLastChanceNo = 0;
+  int tempLastChestNo = 0;
+  int activePlayer = 0;
+  std::vector<std::unique_ptr<Player>> players;
+  Board* board = nullptr;
+  std::map<int, Player*> auctionList;
+
+ private:
+  void setGameProperty(const Preferences& prefs);
+};
+
+}  // namespace zk

@@ -1,0 +1,174 @@
+#include "start/GameBoardCreator.h"
+
+#include "host/Host.h"
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "start/BoardLayout.h"
+#include "start/GamePrefs.h"
+
+namespace zk {
+
+namespace {
+
+struct Edition {
+  const char* items;
+  const char* chances;
+  const char* chests;
+};
+constexpr Edition kEditions[2] = {
+    {"BoardItemWorld", "ChanceCards", "ChestCards"},
+    {"BoardItemVasteria", "ChanceCardsVasteria", "ChestCardsVasteria"}};
+
+}  // namespace
+
+GameBoardCreator::GameBoardCreator(Host& h, View& s)
+    : host(h), scene(s), boardView(s), board(std::make_unique<Board>(h.files, h.random, h.log)) {}
+
+GameBoardCreator::~GameBoardCreator() = default;
+
+void GameBoardCreator::prepareScene() {
+  gameType = host.prefs.getText(GamePrefs::GAME_TYPE, "");
+}
+
+std::string GameBoardCreator::checkBoard(const Board& board) {
+  const auto& items = board.getItems();
+  if (items.size() != 40) {
+    return "the board has " + std::to_string(items.size()) + " squares instead of 40";
+  }
+  if (board.getChances().empty()) return "the chance deck is empty";
+  if (board.getChests().empty()) return "the chest deck is empty";
+  for (const auto& item : items) {
+    if (item->isEstate() && !item->getRelatedItems()) {
+      return "estate " + std::to_string(item->getBoardOrder()) + " has no group relation";
+    }
+  }
+  return "";
+}
+
+bool GameBoardCreator::loadEdition() {
+  const Edition& edition = kEditions[myGame->BOARD_TYPE];
+  myBoard->setBoardItems(edition.items);
+  myBoard->setChanceCards(edition.chances);
+  myBoard->setChestCards(edition.chests);
+  return myBoard->getItems().size() == 40;
+}
+
+bool GameBoardCreator::loadGame() {
+  myGame = std::make_unique<Game>();
+  // Resuming a saved game arrives with the saved-game issue; until then every start is new.
+  const Preferences& prefs = host.prefs;
+  pawnSpriteFolder =
+      "Textures/Player/" +
+      std::string(GamePrefs::pawnType[GamePrefs::position(
+          prefs, GamePrefs::PAWN_TYPE, 0, static_cast<int>(GamePrefs::pawnType.size()))]) +
+      "/";
+  buttonSpriteFolder =
+      "Textures/Home/" +
+      std::string(GamePrefs::playerIconType[GamePrefs::position(
+          prefs, GamePrefs::PLAYER_TYPE, 0, static_cast<int>(GamePrefs::playerIconType.size()))]) +
+      "/";
+  myGame->SetGameFirstProperties(prefs, host.random, *board);
+  myBoard = myGame->board;
+  if (View* boardPicture = scene.find("Board")) {
+    boardPicture->setSprite("Textures/Board/" +
+                            std::string(GamePrefs::boardType[myGame->BOARD_TYPE]));
+  }
+  showSeats();
+  // The deal needs the squares; an incomplete board is refused below.
+  if (loadEdition()) setRandomMode();
+  myBoard->setBoardItemRelations("RelatedBoardItem");
+  myBoard->setGameBreakEven("ItemBreakEven");
+  startError_ = checkBoard(*myBoard);
+  if (!startError_.empty()) {
+    startError_ = "The " + std::string(GamePrefs::boardType[myGame->BOARD_TYPE]) +
+                  " board cannot be played: " + startError_ + ".";
+    host.log.line(startError_);
+    return false;
+  }
+  int humans = 0;
+  for (const auto& player : myGame->players) {
+    if (player->getType() == PlayerType::USER) ++humans;
+  }
+  isOneHuman = humans < 2;
+  isGameLoading = false;
+  return true;
+}
+
+void GameBoardCreator::showSeats() {
+  for (const char* pawn : playerPiyons) {
+    if (View* view = scene.find(pawn)) view->setShown(false);
+  }
+  for (int seat = 0; seat < myGame->PLAYER_COUNT; ++seat) {
+    if (View* pawn = scene.find(playerPiyons[seat])) pawn->setShown(true);
+    if (View* button = scene.find(playerButtons[seat])) {
+      button->setShown(true);
+      if (View* budget = button->child(1)) budget->setText(std::to_string(myGame->START_MONEY));
+    }
+  }
+  for (int seat = 0; seat < myGame->PLAYER_COUNT; ++seat) {
+    Player& player = *myGame->players[seat];
+    player.setPlayerPiyon(playerPiyons[seat]);
+    player.setPlayerButton(playerButtons[seat]);
+    pawnPaths[seat].moveAllowed = false;
+    PlayerSprites(player);
+  }
+  setPawnSpeed();
+  setActiveButton();
+}
+
+void GameBoardCreator::PlayerSprites(Player& player) {
+  int seat = player.getPlayerNo() - 1;
+  if (seat < 0 || seat >= 4) return;
+  std::string color = toString(player.getColor());
+  FollowThePath& path = pawnPaths[seat];
+  path.waypointIndex = player.getBoardLocation();
+  if (View* pawn = scene.find(player.getPlayerPiyon())) {
+    pawn->setSprite(pawnSpriteFolder + color);
+    pawn->setRect(BoardLayout::pawnSpot(player.getBoardLocation(), seat));
+    pawn->setShown(!player.isBankrupt());
+  }
+  if (View* button = scene.find(player.getPlayerButton())) {
+    button->setSprite(buttonSpriteFolder + "cl_home_" + color);
+    if (View* name = button->child(0)) name->setText(player.getName());
+    if (View* budget = button->child(1)) budget->setText(std::to_string(player.getBudget()));
+    button->setShown(!player.isBankrupt());
+  }
+}
+
+void GameBoardCreator::setPawnSpeed() {
+  if (myGame->PAWN_SPEED != 1) return;
+  for (FollowThePath& path : pawnPaths) path.moveSpeed = FollowThePath::kFastSpeed;
+}
+
+void GameBoardCreator::setActiveButton() {
+  Player* active = myGame->getActivePlayer();
+  if (!active) return;
+  if (View* button = scene.find(active->getPlayerButton())) {
+    button->setSprite(buttonSpriteFolder + "cl_home_" + toString(active->getColor()) + "_active");
+  }
+}
+
+void GameBoardCreator::setRandomMode() {
+  if (myGame->RANDOM_MODE <= 0) return;
+  Board& b = *myBoard;
+  int unowned = 0;
+  for (int i = 1; i < 40; ++i) {
+    BoardItem* item = b.getItem(i);
+    if (item && !item->getOwner() && item->isEstate()) ++unowned;
+  }
+  for (int round = 1; round <= myGame->RANDOM_MODE; ++round) {
+    for (auto& player : myGame->players) {
+      // Stop once nothing is left to deal: a small board would otherwise draw forever.
+      if (unowned == 0) return;
+      BoardItem* item = nullptr;
+      do {
+        item = b.getItem(host.random.range(0, 39) + 1);
+      } while (!item || item->getOwner() || !item->isEstate());
+      item->setOwner(player.get());
+      --unowned;
+      boardView.setItemOwnerRectangle(*item, player.get());
+    }
+  }
+}
+
+}  // namespace zk

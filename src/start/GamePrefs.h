@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zk {
+
+class Localization;
+class Preferences;
+
+// Preference key names and the option lists that turn stored positions into values.
+struct GamePrefs {
+  static constexpr const char* PLAYER_NAME = "PlayerName";
+  static constexpr const char* FP_NAME = "FPName";
+  static constexpr const char* SP_NAME = "SPName";
+  static constexpr const char* TP_NAME = "TPName";
+  static constexpr const char* PLAYER_COLOR = "PlayerColor";
+  static constexpr const char* FP_COLOR = "FPColor";
+  static constexpr const char* SP_COLOR = "SPColor";
+  static constexpr const char* TP_COLOR = "TPColor";
+  static constexpr const char* FP_TYPE = "FPType";
+  static constexpr const char* SP_TYPE = "SPType";
+  static constexpr const char* TP_TYPE = "TPType";
+  static constexpr const char* PLAYER_COUNT = "PlayerCount";
+  static constexpr const char* START_MONEY = "StartMoney";
+  static constexpr const char* PAWN_SPEED = "PawnSpeed";
+  static constexpr const char* LANGUAGE = "Language";
+  static constexpr const char* RANDOM_MODE = "RandomMode";
+  static constexpr const char* HOME_TYPE = "HomeType";
+  static constexpr const char* PAWN_TYPE = "PawnType";
+  static constexpr const char* PLAYER_TYPE = "PlayerType";
+  static constexpr const char* PAY_TYPE = "PayType";
+  static constexpr const char* BOARD_TYPE = "BoardType";
+  static constexpr const char* START_WITH_PLAYER = "StartWithPlayer";
+  static constexpr const char* DICE_ROLL_SOUND = "DiceRollSound";
+  static constexpr const char* PLAYER_CHANGE_SOUND = "PlayerChangeSound";
+  static constexpr const char* PAYMENT_SOUND = "PaymentSound";
+  static constexpr const char* BUILD_SOUND = "BuildSound";
+  static constexpr const char* DESTROY_SOUND = "DestroySound";
+  static constexpr const char* GAME_TYPE = "GameType";
+  static constexpr const char* FINISH_MONEY = "gameFinishMoney";
+  static constexpr const char* GAME_TIME = "gameTime";
+
+  static constexpr std::array<std::string_view, 4> colorList = {"Mavi", "Kırmızı", "Yeşil", "Sarı"};
+  static constexpr std::array<std::string_view, 2> playerTypeList = {"HUMAN", "ANDROID"};
+  static constexpr std::array<std::string_view, 5> moneyList = {"100.000", "150.000", "200.000",
+                                                                "250.000", "300.000"};
+  static constexpr std::array<std::string_view, 3> pawnType = {"CLASSIC", "INDICATOR", "VASTERIA"};
+  static constexpr std::array<std::string_view, 2> playerIconType = {"CLASSIC", "NEW"};
+  static constexpr std::array<std::string_view, 3> homeType = {"CLASSIC", "NEW", "VASTERIA"};
+  static constexpr std::array<std::string_view, 11> langs = {"tr", "en", "fr", "de", "id", "it",
+                                                             "pt", "ru", "es", "pl", "hi"};
+  static constexpr std::array<std::string_view, 2> boardType = {"world", "vasteria"};
+  // Random estates per player: positions 0 … 3 mean 0 … 3 estates.
+  static constexpr int randomCount = 4;
+
+  // "0" and the texts of "estate1" … "estate3" in the current language (for display only:
+  // the game itself reads the stored position).
+  static std::vector<std::string> randomList(const Localization& localization);
+
+  // The stored position of a list option, or the fallback when the key is absent or the
+  // stored position lies outside the list.
+  static int position(const Preferences& prefs, const char* key, int fallback, int listSize);
+
+  // The first-start value of every key that the main menu writes when it is missing.
+  struct Default {
+    const char* key;
+    std::optional<int> number;
+    const char* text;
+  };
+  static const std::vector<Default>& firstStartValues();
+  static void SetDefaultPrefs(Preferences& prefs);
+};
+
+}  // namespace zk

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "dealing/PropertyManager.h"
+#include "host/SceneManager.h"
+#include "start/GameBoardCreator.h"
+#include "turn/TurnEngine.h"
+
+namespace zk {
+
+class Host;
+
+// Scene 1: the game's named views, the scene controller, the turn and the deed card.
+class GameScene : public SceneController {
+ public:
+  GameScene(Host& host, View& root);
+  ~GameScene() override;
+  void startScene() override;
+  GameBoardCreator& creator() { return creator_; }
+  TurnEngine& turn() { return turn_; }
+  PropertyManager& properties() { return properties_; }
+
+  static void buildViews(View& root);
+
+ private:
+  Host& host_;
+  GameBoardCreator creator_;
+  TurnEngine turn_;
+  PropertyManager properties_;
+};
+
+}  // namespace zk

@@ -1,0 +1,195 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace zk {
+
+// Every text key the interface looks up, apart from the square names and card texts that the
+// board definition files supply. Each language table must carry all of them.
+inline constexpr std::array<std::string_view, 156> kTextKeys = {
+    // Main menu buttons.
+    "main_new",       // start a new game
+    "main_load",      // continue the saved game
+    "main_rules",     // open the rules screen
+    "main_settings",  // open the settings screen
+    "menu_exit",      // leave the application; also the confirm button of the exit dialog
+    "menu_cancel",    // cancel or close a dialog (deed card, buy, trade, exit)
+
+    // Rules screen: the first label.
+    "general_info",  // heading of the rules screen
+    // Rules screen: the second label, general information.
+    "first_part",         // what the game is about
+    "second_part",        // introduces the list of settings
+    "second_part_one",    // settings: names, colours, kinds of players
+    "second_part_two",    // settings: number of players
+    "second_part_three",  // settings: starting money
+    "second_part_four",   // settings: estates dealt at random
+    "second_part_five",   // settings: pawn speed and language
+    "second_part_six",    // settings: visual styles
+    "second_part_seven",  // settings: board, who begins, sounds
+    "third_part",         // course of a turn, doubles
+    "fourth_part",        // title deeds and the estate list
+    "fifth_part",         // bankruptcy, end of the game, winner
+    "sixth_part",         // leaving saves the game; continuing it
+    // Rules screen: the third label, headings (*_estate) and rule texts (rule_*).
+    "game_rules",                  // heading of the rules
+    "buy_estate",                  // heading: buying
+    "rule_one",                    // buying an estate, buying on credit of the estates
+    "auction_estate",              // heading: auction
+    "rule_two",                    // how an auction runs
+    "offer_swap",                  // heading: trade offers
+    "rule_fifteen",                // trade offers and Rorodad cards
+    "pay_rent_estate",             // heading: rent
+    "rule_three",                  // rent of lands, doubling for a complete group
+    "bridge_estate",               // heading: bridges
+    "rule_four",                   // bridge rent from the dice total
+    "avm_estate",                  // heading: shopping malls
+    "rule_five",                   // mall rent by the number of malls owned
+    "build_home_and_otel_estate",  // heading: building
+    "rule_six",                    // even building, four houses then a hotel
+    "sell_home_and_hotel_estate",  // heading: selling buildings
+    "rule_eight",                  // selling at half the building cost
+    "mortgage_estate",             // heading: mortgage
+    "rule_nine",                   // mortgaging groups without buildings
+    "remove_mortagage_estate",     // heading: redeeming
+    "rule_ten",                    // redeeming for the mortgage plus 10 per cent
+    "bankrupt_estate",             // heading: bankruptcy
+    "rule_eleven",                 // raising money and going bankrupt
+    "money_estate",                // heading: money
+    "rule_seven",                  // starting money, salary, tax
+    "chance_estate",               // heading: chance and chest cards
+    "rule_twelve",                 // what the cards do
+    "jail_estate",                 // heading: jail
+    "rule_thirteen",               // introduces the ways into jail
+    "rule_thirteen_one",           // into jail: the go-to-jail square
+    "rule_thirteen_two",           // into jail: a card
+    "rule_thirteen_three",         // into jail: third doubles in a row
+    "outjail_estate",              // heading: getting out of jail
+    "rule_fourteen",               // life in jail; introduces the choices
+    "rule_fourteen_one",           // out of jail: doubles
+    "rule_fourteen_two",           // out of jail: the fine
+    "rule_fourteen_three",         // out of jail: a jail card
+    "rule_fourteen_four",          // the fine after the fourth failed throw
+
+    // Settings screen labels.
+    "settings_your_name",                // heading of the first seat (the device's owner)
+    "settings_your_color",               // colour of a seat
+    "settings_name",                     // name of a seat
+    "settings_first_player_name",        // heading of the second seat
+    "settings_second_player_name",       // heading of the third seat
+    "settings_third_player_name",        // heading of the fourth seat
+    "settings_player_type",              // human or computer
+    "settings_player_count",             // number of players
+    "settings_finish_money",             // starting money
+    "settings_pawn_speed",               // pawn speed
+    "choose_language",                   // language
+    "settings_random_mode",              // estates dealt at random at the start
+    "home_type",                         // building style
+    "pawn_type",                         // pawn style
+    "player_type",                       // player icon style
+    "pay_type",                          // money style
+    "settings_start_with_first_player",  // the first seat begins the game
+    "settings_sound",                    // heading of the sound switches
+    "settings_dice_roll",                // sound of the dice
+    "settings_player_change",            // sound at the change of player
+    "settings_pay_money",                // sound of a payment
+    "settings_build_house",              // sound of building
+    "settings_destroy_house",            // sound of selling a building
+    "game_board",                        // board edition
+
+    // Settings screen options.
+    "blue",        // colour
+    "red",         // colour
+    "green",       // colour
+    "yellow",      // colour
+    "human",       // seat kind: a person
+    "android",     // seat kind: the computer
+    "normal",      // pawn speed
+    "fast",        // pawn speed
+    "turkish",     // language name
+    "english",     // language name
+    "french",      // language name
+    "german",      // language name
+    "indonesian",  // language name
+    "italian",     // language name
+    "portuguese",  // language name
+    "russian",     // language name
+    "spanish",     // language name
+    "polish",      // language name
+    "hindi",       // language name
+    "estate1",     // one estate dealt at random
+    "estate2",     // two estates dealt at random
+    "estate3",     // three estates dealt at random
+    "classic",     // style
+    "new",         // style
+    "vasteria",    // style, and the name of the themed board
+    "indicator",   // pawn style
+    "home",        // player icon style
+    "person",      // player icon style
+    "money",       // money style: banknotes
+    "gold",        // money style: gold
+    "world",       // name of the world board
+
+    // Title deed card.
+    "title_deed",              // card heading
+    "rent",                    // rent table: row label
+    "only_land",               // rent table: no building
+    "one_house",               // rent table: one house
+    "two_house",               // rent table: two houses
+    "three_house",             // rent table: three houses
+    "four_house",              // rent table: four houses
+    "hotel",                   // rent table: a hotel
+    "title_deed_explanation",  // the doubled rent of a complete group
+    "costOf_House",            // heading of the building costs
+    "each_one",                // followed by a space and the cost of one house
+    "costOf_Hotel",            // followed by the cost of the hotel
+    "sumOf_HotelCost",         // a hotel needs four houses first
+    "mortgage",                // followed by the mortgage value
+
+    // Deed card buttons.
+    "buy_land",       // buy the estate; also the buy dialog's confirm button
+    "menu_auction",   // send the estate to auction
+    "pay_rent",       // pay the rent
+    "build_home",     // build one level
+    "sell_house",     // sell one building
+    "mortgage_land",  // mortgage the estate
+    "redeem",         // redeem the mortgage
+    "auction_bid",    // bid in the auction; also opens a trade offer on the deed card
+
+    // Buy dialog.
+    "not_enough_budget",  // the cash does not cover the price; how to raise it
+
+    // Auction.
+    "auction_header",  // heading
+    "last_offer",      // label of the amount to bid
+    "auction_fold",    // withdraw from the auction
+    "was_withdrawn",   // bid log: follows "<name>: "
+
+    // Trade offers.
+    "swap_offer_header",  // heading of the offer and answer views
+    "money_offer",        // label of the money offered
+    "make_offer",         // send the offer
+    "is_accept_offer",    // question to the receiver
+    "was_accepted",       // answer: accepted
+    "was_not_accepted",   // answer: rejected
+
+    // Jail dialog.
+    "jail_remaining",  // wait for doubles; followed directly by the throws left
+    "jail_pay",        // pay the fine
+    "jail_card",       // use a jail card
+
+    // Information box.
+    "was_bankrupt",                   // the person is bankrupt, the game goes on
+    "was_bankrupt_other",             // %1$s (a computer player) is bankrupt, the game goes on
+    "was_bankrupt_win_player",        // the person is bankrupt; %1$s wins
+    "was_bankrupt_other_win_player",  // %1$s is bankrupt; %2$s wins with the gain %3$s
+    "not_enough_money_to_pay_rent",   // a payment exceeds the cash; how to raise it
+
+    // Computer player's payment summary.
+    "mortgage_exp",  // short word before ":" and the mortgage amount
+
+    // Exit dialog.
+    "exit_game",  // leave and save the running game?
+};
+
+}  // namespace zk

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+
+#include "ModelTestBoard.h"
+#include "model/Board.h"
+
+namespace zk {
+namespace {
+
+std::shared_ptr<Card> card(int number, ActionType type = ActionType::MONEY) {
+  auto c = std::make_shared<Card>();
+  c->setChangeNo(number);
+  c->getCardAction().setCardActionType(type);
+  return c;
+}
+
+class BoardTest : public ::testing::Test {
+ protected:
+  void fill(int squares) {
+    for (int i = 0; i < squares; ++i) t.add(ItemType::PARK);
+  }
+  test::ModelTestBoard t;
+};
+
+TEST_F(BoardTest, NewBoardIsEmptyAndANewGame) {
+  EXPECT_TRUE(t.board.getItems().empty());
+  EXPECT_TRUE(t.board.getChances().empty());
+  EXPECT_EQ(t.board.getLastChanceNo(), 0);
+  EXPECT_EQ(t.board.getLastChestNo(), 0);
+  EXPECT_EQ(t.board.getGameType(), "newGame");
+  EXPECT_STREQ(Board::subAssetFolder, "BoardXML/");
+}
+
+TEST_F(BoardTest, GetItemIsBoundsChecked) {
+  fill(40);
+  struct Case {
+    int location;
+    int square;  // -1: none
+  };
+  const Case cases[] = {{0, 0},   {39, 39}, {40, 0},       {45, 5},      {79, 39},
+                        {80, -1}, {-1, -1}, {INT_MAX, -1}, {INT_MIN, -1}};
+  for (const Case& c : cases) {
+    BoardItem* item = t.board.getItem(c.location);
+    if (c.square < 0) {
+      EXPECT_EQ(item, nullptr) << c.location;
+    } else {
+      EXPECT_EQ(item, t.board.getItems()[static_cast<std::size_t>(c.square)].get()) << c.location;
+    }
+  }
+}
+
+TEST_F(BoardTest, GetItemOnAShortBoardGivesNoneBeyondTheSquares) {
+  fill(3);
+  EXPECT_NE(t.board.getItem(2), nullptr);
+  EXPECT_EQ(t.board.getItem(3), nullptr);
+  EXPECT_EQ(t.board.getItem(42), t.board.getItem(2));
+  EXPECT_EQ(t.board.getItem(43), nullptr);
+}
+
+TEST_F(BoardTest, GroupItemsComeFromTheLastMatchingSquare) {
+  t.add(ItemType::START);
+  BoardItem& one = t.add(ItemType::LAND, "G");
+  t.add(ItemType::TAX);
+  BoardItem& three = t.add(ItemType::LAND, "G");
+  test::ModelTestBoard::relate({&one, &three});
+  auto group = t.board.getGroupItems("G");
+  ASSERT_TRUE(group);
+  EXPECT_EQ(*group, (std::vector<BoardItem*>{&three, &one}));
+  EXPECT_FALSE(t.board.getGroupItems("H"));
+  EXPECT_FALSE(t.board.getGroupItems("g"));
+  // Without relations a square is its own group.
+  three.setRelatedItems(std::nullopt);
+  EXPECT_EQ(*t.board.getGroupItems("G"), std::vector<BoardItem*>{&three});
+}
+
+TEST_F(BoardTest, ShuffleDrawsOncePerStepFromTheTop) {
+  Board::Deck deck;
+  for (int i = 0; i < 6; ++i) deck.push_back(card(i));
+  Board::Deck expected = deck;
+  Random replay(t.random.seed());
+  for (std::size_t j = expected.size() - 1; j >= 1; --j) {
+    std::swap(expected[static_cast<std::size_t>(replay.range(0, static_cast<int>(j) + 1))],
+              expected[j]);
+  }
+  t.board.shuffleCards(deck);
+  EXPECT_EQ(deck, expected);
+  EXPECT_EQ(t.random.draws(), replay.draws());
+
+  Board::Deck one = {card(9)};
+  std::uint64_t before = t.random.draws();
+  t.board.shuffleCards(one);
+  EXPECT_EQ(t.random.draws(), before) << "a single card needs no draw";
+}
+
+TEST_F(BoardTest, NoCardForOtherSquaresOrAnEmptyDeck) {
+  t.board.getChances().push_back(card(1));
+  EXPECT_EQ(t.board.getNextCard(ItemType::TAX), nullptr);
+  EXPECT_EQ(t.board.getNextCard(ItemType::LAND), nullptr);
+  EXPECT_FALSE(t.board.getChances()[0]->getIsUsed());
+  EXPECT_EQ(t.board.getNextCard(ItemType::CHEST), nullptr);
+  EXPECT_EQ(t.board.getLastChestNo(), 0);
+}
+
+TEST_F(BoardTest, FiveCardDeckSkipsItsLastCardAndReshuffles) {
+  Board::Deck& deck = t.board.getChances();
+  for (int i = 1; i <= 5; ++i) deck.push_back(card(i));
+  std::set<int> drawn;
+  for (int draw = 0; draw < 4; ++draw) {
+    std::shared_ptr<Card> expected = deck[static_cast<std::size_t>(draw)];
+    std::uint64_t before = t.random.draws();
+    std::shared_ptr<Card> got = t.board.getNextCard(ItemType::CHANCE);
+    EXPECT_EQ(got, expected) << draw;
+    EXPECT_TRUE(got->getIsUsed());
+    drawn.insert(got->getChangeNo());
+    if (draw < 3) {
+      EXPECT_EQ(t.board.getLastChanceNo(), draw + 1);
+      EXPECT_EQ(t.random.draws(), before);
+    } else {
+      // The position would be 4 = count - 1: shuffled, back to 0.
+      EXPECT_EQ(t.board.getLastChanceNo(), 0);
+      EXPECT_EQ(t.random.draws(), before + 4);
+    }
+  }
+  EXPECT_EQ(drawn.size(), 4u);
+
+  std::shared_ptr<Card> top = deck[0];
+  bool topUsed = top->getIsUsed();
+  std::uint64_t before = t.random.draws();
+  std::shared_ptr<Card> fifth = t.board.getNextCard(ItemType::CHANCE);
+  EXPECT_EQ(t.board.getLastChanceNo(), 1);
+  int used = 0;
+  for (const auto& c : deck) used += c->getIsUsed() ? 1 : 0;
+  if (topUsed) {
+    // Marks cleared, shuffled again, the new first card taken.
+    EXPECT_EQ(used, 1);
+    EXPECT_EQ(t.random.draws(), before + 4);
+    EXPECT_EQ(fifth, deck[0]);
+  } else {
+    EXPECT_EQ(fifth, top);
+    EXPECT_EQ(drawn.count(fifth->getChangeNo()), 0u);
+    EXPECT_EQ(used, 5);
+  }
+}
+
+TEST_F(BoardTest, OneCardDeckCanBeDrawnAgainAndAgain) {
+  t.board.getChests().push_back(card(7));
+  for (int draw = 0; draw < 5; ++draw) {
+    std::shared_ptr<Card> got = t.board.getNextCard(ItemType::CHEST);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->getChangeNo(), 7);
+    EXPECT_EQ(t.board.getLastChestNo(), 0);
+  }
+}
+
+TEST_F(BoardTest, KeptCardLeavesTheDeckAndThePositionStays) {
+  Board::Deck& deck = t.board.getChances();
+  deck = {card(1), card(2, ActionType::JAIL), card(3), card(4), card(5)};
+  t.board.getNextCard(ItemType::CHANCE);
+  std::shared_ptr<Card> jail = t.board.getNextCard(ItemType::CHANCE);
+  ASSERT_NE(jail, nullptr);
+  EXPECT_EQ(jail->getChangeNo(), 2);
+  EXPECT_EQ(deck.size(), 4u);
+  EXPECT_EQ(t.board.getLastChanceNo(), 1);
+  for (const auto& c : deck) EXPECT_NE(c, jail);
+  EXPECT_EQ(t.board.getNextCard(ItemType::CHANCE)->getChangeNo(), 3);
+}
+
+TEST_F(BoardTest, DeckShrunkToOneByKeptCardsStaysDrawable) {
+  Board::Deck& deck = t.board.getChests();
+  deck = {card(4, ActionType::JAIL), card(15, ActionType::RORODAD), card(1)};
+  EXPECT_EQ(t.board.getNextCard(ItemType::CHEST)->getChangeNo(), 4);
+  EXPECT_EQ(t.board.getNextCard(ItemType::CHEST)->getChangeNo(), 15);
+  ASSERT_EQ(deck.size(), 1u);
+  for (int draw = 0; draw < 4; ++draw) {
+    std::shared_ptr<Card> got = t.board.getNextCard(ItemType::CHEST);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->getChangeNo(), 1);
+  }
+}
+
+TEST_F(BoardTest, KeptLastCardLeavesAnEmptyDeck) {
+  t.board.getChances() = {card(4, ActionType::JAIL)};
+  EXPECT_NE(t.board.getNextCard(ItemType::CHANCE), nullptr);
+  EXPECT_TRUE(t.board.getChances().empty());
+  EXPECT_EQ(t.board.getNextCard(ItemType::CHANCE), nullptr);
+}
+
+TEST_F(BoardTest, DrawPositionOutsideTheDeckStartsAtTheTop) {
+  for (int position : {3, 17, -2}) {
+    t.board.getChances() = {card(1), card(2), card(3)};
+    t.board.setLastChanceNo(position);
+    EXPECT_EQ(t.board.getNextCard(ItemType::CHANCE)->getChangeNo(), 1) << position;
+  }
+  // The last card of a saved pass: drawn, then the pass ends.
+  t.board.getChances() = {card(1), card(2), card(3)};
+  t.board.setLastChanceNo(2);
+  EXPECT_EQ(t.board.getNextCard(ItemType::CHANCE)->getChangeNo(), 3);
+  EXPECT_EQ(t.board.getLastChanceNo(), 0);
+}
+
+class BreakEvenTest : public BoardTest {
+ protected:
+  void SetUp() override {
+    t.board.setBreakEvenList({BreakEven("G1", 30, 15, 4.5, 3.2, 2.1, 2.1, 2.5),
+                              BreakEven("G2", 9, 8, 7, 6, 5, 4, 3),
+                              BreakEven("G2", 90, 80, 70, 60, 50, 40, 30)});
+  }
+};
+
+TEST_F(BreakEvenTest, FactorOfARecordAndItsFallback) {
+  BreakEven record("G", 11, 12, 0, 13, 0, 0, 0);
+  EXPECT_EQ(record.getBreakEvenFactor(RentalType::ALL), 12);
+  EXPECT_EQ(record.getBreakEvenFactor(RentalType::TWOHOUSES), 13);
+  EXPECT_EQ(record.getBreakEvenFactor(static_cast<RentalType>(9)), 13);
+  EXPECT_EQ(record.getPossibleBreakEvenFactor(), 13);
+  EXPECT_EQ(BreakEven("G", 11, 0, 0, 0, 0, 0, 0).getPossibleBreakEvenFactor(), 11);
+  EXPECT_EQ(BreakEven("G", 11, 0, 0, 0, 0, 0, 2).getPossibleBreakEvenFactor(), 2);
+}
+
+TEST_F(BreakEvenTest, BoardQueries) {
+  EXPECT_EQ(t.board.getBreakEvenFactor("G1", RentalType::ALL), 15);
+  EXPECT_EQ(t.board.getBreakEvenFactor("G1", RentalType::ONE), 30);
+  EXPECT_EQ(t.board.getBreakEvenFactor("G2", RentalType::HOTEL), 30) << "the last record counts";
+  EXPECT_DOUBLE_EQ(t.board.getAvgBreakEvenFactor("G1"), 4.5 + 3.2 + 2.1 + 2.1 + 2.5);
+  EXPECT_DOUBLE_EQ(t.board.getAvgBreakEvenFactor("G2"), 25 + 250);
+  EXPECT_EQ(t.board.getMinBreakEvenFactor("G1"), 2.1);
+  EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G1"), 3) << "the tie keeps three houses";
+  EXPECT_EQ(t.board.getMinBreakEvenFactor("G2"), 3);
+  EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G2"), 5);
+}
+
+TEST_F(BreakEvenTest, GroupWithoutARecord) {
+  EXPECT_EQ(t.board.getMinBreakEvenFactor("G9"), 1000);
+  EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G9"), 0);
+  EXPECT_EQ(t.board.getBreakEvenFactor("G9", RentalType::HOTEL), 0);
+  EXPECT_EQ(t.board.getAvgBreakEvenFactor("G9"), 0);
+  t.board.setBreakEvenList({BreakEven("G9", 1, 1, 1000, 2000, 1000, 5000, 1000)});
+  EXPECT_EQ(t.board.getMinBreakEvenFactor("G9"), 1000) << "never more than 1000";
+  EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G9"), 0);
+}
+
+TEST_F(BoardTest, BuildCostRateInIntegerSteps) {
+  for (int i = 0; i < 3; ++i) {
+    BoardItem& item = t.add(ItemType::LAND, "H3");
+    item.setBuildingCost(100);
+    item.setHotelRent(1000);
+    item.setFirstHouseRent(2000);
+  }
+  BoardItem& a = t.add(ItemType::LAND, "H2");
+  BoardItem& b = t.add(ItemType::LAND, "H2");
+  test::ModelTestBoard::relate({t.board.getItem(0), t.board.getItem(1), t.board.getItem(2)});
+  test::ModelTestBoard::relate({&a, &b});
+  for (BoardItem* item : {&a, &b}) {
+    item->setBuildingCost(50);
+    item->setSecondHouseRent(600);
+  }
+  EXPECT_EQ(t.board.getBuildCostRate("H3", BuildingType::HOTEL), 0);      // 3000/1501 = 1, 1/3 = 0
+  EXPECT_EQ(t.board.getBuildCostRate("H3", BuildingType::ONEHOUSE), 6);   // 6000/301 = 19, /3
+  EXPECT_EQ(t.board.getBuildCostRate("H2", BuildingType::TWOHOUSES), 2);  // 1200/201 = 5, /2
+  EXPECT_EQ(t.board.getBuildCostRate("H2", BuildingType::NONE), 0);
+  EXPECT_EQ(t.board.getBuildCostRate("none", BuildingType::HOTEL), 0);
+}
+
+}  // namespace
+}  // namespace zk
