@@ -120,10 +120,11 @@ std::set<std::string> placeholders(const std::string& text) {
 // a number is ordinary text ("%10" in Turkish), so every "$" must sit in a whole placeholder.
 bool hasBrokenPlaceholder(const std::string& text) {
   static const std::regex kWhole("%[0-9]\\$s");
+  static const std::regex kMissingDollar("%[0-9]s");
   const auto wholes =
       std::distance(std::sregex_iterator(text.begin(), text.end(), kWhole), std::sregex_iterator());
   return std::count(text.begin(), text.end(), '$') != wholes ||
-         std::regex_search(text, std::regex("%[0-9]s"));
+         std::regex_search(text, kMissingDollar);
 }
 
 TEST_F(LanguageTablesTest, EveryLanguageHasAReadableFlatTable) {
