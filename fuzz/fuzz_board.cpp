@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "host/Files.h"
@@ -29,14 +30,16 @@ void write(const fs::path& path, const std::string& text) {
 }
 
 // A complete board for the relation reader to point into: ten groups of four squares.
-std::string baseSquares() {
-  std::string xml = "<BoardItems>";
+void addBaseSquares(zk::Board& board) {
   for (int i = 0; i < 40; ++i) {
-    xml += "<BoardItem><BoardOrder>" + std::to_string(i) + "</BoardOrder><Type>LAND</Type>" +
-           "<GroupCode>G" + std::to_string(i / 4) + "</GroupCode><BuildingCost>" +
-           std::to_string(100 * i) + "</BuildingCost><HotelRent>5000</HotelRent></BoardItem>";
+    auto item = std::make_unique<zk::BoardItem>(&board);
+    item->setBoardOrder(i);
+    item->setType(zk::ItemType::LAND);
+    item->setGroupCode("G" + std::to_string(i / 4));
+    item->setBuildingCost(100 * i);
+    item->setHotelRent(5000);
+    board.addItem(std::move(item));
   }
-  return xml + "</BoardItems>";
 }
 
 void removeAssets() {
@@ -79,7 +82,6 @@ void exerciseSquares(zk::Board& board) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   assetDir = fs::temp_directory_path() / ("zk-fuzz-board-" + std::to_string(::getpid()));
   fs::create_directories(assetDir / "BoardXML");
-  write(assetDir / "BoardXML" / "Base.xml", baseSquares());
   std::atexit(removeAssets);
   return 0;
 }
@@ -95,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Play relations;
-  if (!relations.board.setBoardItems("Base")) std::abort();
+  addBaseSquares(relations.board);
   if (!relations.board.setBoardItemRelations("Fuzz")) {
     for (const auto& item : relations.board.getItems()) {
       if (item->getRelatedItems()) std::abort();

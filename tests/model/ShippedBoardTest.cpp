@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,6 +36,10 @@ struct Edition {
   const char* chances;
   const char* chests;
 };
+
+void PrintTo(const Edition& edition, std::ostream* out) {
+  *out << edition.key;
+}
 
 constexpr Edition kEditions[] = {
     {"world", "BoardItemWorld", "ChanceCards", "ChestCards"},
@@ -208,9 +214,14 @@ TEST_P(ShippedBoardTest, EveryEstateCanBeMortgagedForHalfItsPrice) {
 }
 
 TEST_P(ShippedBoardTest, RelationsAreSymmetricWithinTheGroup) {
-  std::map<std::string, std::set<const BoardItem*>> groups;
+  const auto orders = [](const auto& squares) {
+    std::multiset<int> found;
+    for (const BoardItem* square : squares) found.insert(square->getBoardOrder());
+    return found;
+  };
+  std::map<std::string, std::multiset<int>> groups;
   for (const auto& item : t.board.getItems()) {
-    if (isEstate(*item)) groups[item->getGroupCode()].insert(item.get());
+    if (isEstate(*item)) groups[item->getGroupCode()].insert(item->getBoardOrder());
   }
   for (const auto& item : t.board.getItems()) {
     SCOPED_TRACE("square " + std::to_string(item->getBoardOrder()));
@@ -220,11 +231,9 @@ TEST_P(ShippedBoardTest, RelationsAreSymmetricWithinTheGroup) {
       continue;
     }
     ASSERT_TRUE(related);
-    std::set<const BoardItem*> group(related->begin(), related->end());
-    EXPECT_EQ(group.size(), related->size());  // no square twice
-    EXPECT_FALSE(group.count(item.get()));
-    group.insert(item.get());
-    EXPECT_EQ(group, groups[item->getGroupCode()]);
+    std::multiset<int> group = orders(*related);
+    group.insert(item->getBoardOrder());
+    EXPECT_EQ(group, groups[item->getGroupCode()]);  // the whole group, each square once
     for (const BoardItem* other : *related) {
       const auto& back = other->getRelatedItems();
       ASSERT_TRUE(back);
@@ -234,12 +243,15 @@ TEST_P(ShippedBoardTest, RelationsAreSymmetricWithinTheGroup) {
   for (const auto& [code, members] : groups) {
     const auto listed = t.board.getGroupItems(code);
     ASSERT_TRUE(listed) << code;
-    EXPECT_EQ(std::set<const BoardItem*>(listed->begin(), listed->end()), members) << code;
+    EXPECT_EQ(orders(*listed), members) << code;
   }
 }
 
 // The kinds of card the card step knows; each deck holds every one of them.
 enum Kind { MONEY_IN, MONEY_OUT, FORWARD, BACKWARD, TO_JAIL, TO_SQUARE, JAIL_CARD, RORODAD, TAX };
+constexpr const char* kKindNames[] = {"money in",  "money out",    "move forward",
+                                      "move back", "go to jail",   "move to a square",
+                                      "jail card", "Rorodad card", "tax (no effect)"};
 
 Kind kindOf(const CardAction& action) {
   switch (action.getCardActionType()) {
@@ -319,7 +331,7 @@ void checkDeck(const Board::Deck& deck, CardType type, const std::string& prefix
   }
   for (Kind kind :
        {MONEY_IN, MONEY_OUT, FORWARD, BACKWARD, TO_JAIL, TO_SQUARE, JAIL_CARD, RORODAD, TAX}) {
-    EXPECT_TRUE(kinds.count(kind)) << "no card of kind " << kind;
+    EXPECT_TRUE(kinds.count(kind)) << "no card of kind " << kKindNames[kind];
   }
   EXPECT_TRUE(targetAhead);
   EXPECT_TRUE(targetBehind);
