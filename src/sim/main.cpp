@@ -1,43 +1,41 @@
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 
 #include "host/Host.h"
 #include "sim/SetupReport.h"
+#include "sim/SimRunner.h"
 #include "start/GamePrefs.h"
 #include "ui/GameScene.h"
 
 namespace {
 
-void usage() {
-  std::cout << "usage: zelkaro-sim --setup [--log]\n"
-               "  --setup  set up a new game from the stored preferences and print it\n"
-               "  --log    echo the developer log to stderr\n";
+void usage(std::ostream& out) {
+  out << "usage: zelkaro-sim [options]\n"
+         "  Plays complete games of persons headless, at full speed, and checks the game's\n"
+         "  invariants after every step.\n"
+         "  --games N          games to play (100)\n"
+         "  --seed S           seed of the first game; game i uses S + i (1)\n"
+         "  --players P        2, 3 or 4 players (4)\n"
+         "  --edition E        world or vasteria (world)\n"
+         "  --turn-cap T       throws before a game counts as unfinished (1500)\n"
+         "  --json             one JSON object instead of the text summary\n"
+         "  --events           print the event log of every game\n"
+         "  --setup            set up a new game from the stored preferences, print it, stop\n"
+         "  --log              echo the developer log to stderr (with --setup)\n"
+         "  --help             this text\n";
 }
 
-}  // namespace
+bool number(const char* text, long long low, long long high, long long& out) {
+  char* end = nullptr;
+  long long value = std::strtoll(text, &end, 10);
+  if (!*text || *end || value < low || value > high) return false;
+  out = value;
+  return true;
+}
 
-int main(int argc, char** argv) {
-  bool setup = false;
-  bool log = false;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--setup")) {
-      setup = true;
-    } else if (!std::strcmp(argv[i], "--log")) {
-      log = true;
-    } else if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-      usage();
-      return 0;
-    } else {
-      std::cerr << "zelkaro-sim: unknown option " << argv[i] << "\n";
-      usage();
-      return 2;
-    }
-  }
-  if (!setup) {
-    usage();
-    return 2;
-  }
+int showSetup(bool log) {
   zk::Host host(zk::Host::optionsFromEnvironment());
   host.log.setEcho(log);
   if (!host.prefs.loadProblem().empty()) std::cerr << host.prefs.loadProblem() << "\n";
@@ -57,4 +55,74 @@ int main(int argc, char** argv) {
   }
   std::cout << zk::setupReport(scene.creator(), host.localization);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zk::SimOptions options;
+  bool json = false;
+  bool setup = false;
+  bool log = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](long long low, long long high, long long& out) {
+      if (i + 1 >= argc || !number(argv[++i], low, high, out)) {
+        std::cerr << "zelkaro-sim: " << arg << " needs a number from " << low << " to " << high
+                  << "\n";
+        std::exit(2);
+      }
+    };
+    long long n = 0;
+    if (arg == "--games") {
+      value(1, 100000000, n);
+      options.games = static_cast<int>(n);
+    } else if (arg == "--seed") {
+      value(0, 1LL << 62, n);
+      options.seed = static_cast<std::uint64_t>(n);
+    } else if (arg == "--players") {
+      value(2, 4, n);
+      options.players = static_cast<int>(n);
+    } else if (arg == "--turn-cap") {
+      value(1, 1000000, n);
+      options.turnCap = static_cast<std::uint64_t>(n);
+    } else if (arg == "--edition") {
+      std::string edition = i + 1 < argc ? argv[++i] : "";
+      if (edition == "world") {
+        options.edition = 0;
+      } else if (edition == "vasteria") {
+        options.edition = 1;
+      } else {
+        std::cerr << "zelkaro-sim: --edition takes world or vasteria\n";
+        return 2;
+      }
+    } else if (arg == "--json") {
+      json = true;
+    } else if (arg == "--events") {
+      options.eventLog = true;
+    } else if (arg == "--setup") {
+      setup = true;
+    } else if (arg == "--log") {
+      log = true;
+    } else if (arg == "--help" || arg == "-h") {
+      usage(std::cout);
+      return 0;
+    } else {
+      std::cerr << "zelkaro-sim: unknown option " << arg << "\n";
+      usage(std::cerr);
+      return 2;
+    }
+  }
+  if (setup) return showSetup(log);
+  if (options.eventLog) {
+    for (int i = 0; i < options.games; ++i) {
+      zk::GameResult game = zk::playGame(options, options.seed + static_cast<std::uint64_t>(i));
+      for (const std::string& line : game.events) std::cout << line << "\n";
+      if (!game.failure.empty()) std::cout << "failed: " << game.failure << "\n";
+    }
+    return 0;
+  }
+  zk::SimSummary summary = zk::runGames(options);
+  std::cout << (json ? zk::toJson(summary) + "\n" : zk::toText(summary));
+  return summary.stalls + summary.invariantFailures > 0 ? 1 : 0;
 }

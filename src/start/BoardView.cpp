@@ -23,7 +23,7 @@ Tint BoardView::colorTint(Color color) {
 }
 
 View* BoardView::marker(const BoardItem& item) const {
-  View* markers = scene_.find("OwnerColors");
+  View* markers = views_.find("OwnerColors");
   return markers ? markers->child(std::to_string(item.getBoardOrder())) : nullptr;
 }
 
@@ -39,7 +39,7 @@ void BoardView::paintMarker(const BoardItem& item, const Player* player) {
 
 void BoardView::setItemOwnerRectangle(const BoardItem& item, const Player* player) {
   paintMarker(item, player);
-  if (View* deed = scene_.find("Deed")) deed->setShown(false);
+  if (View* deed = views_.find("Deed")) deed->setShown(false);
 }
 
 void BoardView::setItemOwnerRectangle(const BoardItem& item) {
@@ -57,7 +57,7 @@ void BoardView::detachItemOwnerRectangle(const Board& board, const Player& playe
 }
 
 View* BoardView::picture(const BoardItem& item) const {
-  View* pictures = scene_.find("HomeSprites");
+  View* pictures = views_.find("HomeSprites");
   return pictures ? pictures->child(std::to_string(item.getBoardOrder())) : nullptr;
 }
 

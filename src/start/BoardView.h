@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "host/View.h"
+#include "host/ViewLookup.h"
 #include "model/Player.h"
 
 namespace zk {
@@ -14,7 +14,7 @@ class BoardItem;
 // square undrawn.
 class BoardView {
  public:
-  explicit BoardView(View& scene) : scene_(scene) {}
+  explicit BoardView(View& scene) : views_(scene) {}
   static Tint colorTint(Color color);
 
   // Shows the marker tinted by the player's colour; none hides it.
@@ -36,7 +36,7 @@ class BoardView {
   View* marker(const BoardItem& item) const;
   View* picture(const BoardItem& item) const;
   void paintMarker(const BoardItem& item, const Player* player);
-  View& scene_;
+  ViewLookup views_;
 };
 
 }  // namespace zk

@@ -22,7 +22,11 @@ constexpr Edition kEditions[2] = {
 }  // namespace
 
 GameBoardCreator::GameBoardCreator(Host& h, View& s)
-    : host(h), scene(s), boardView(s), board(std::make_unique<Board>(h.files, h.random, h.log)) {}
+    : host(h),
+      scene(s),
+      boardView(s),
+      board(std::make_unique<Board>(h.files, h.random, h.log)),
+      views_(s) {}
 
 GameBoardCreator::~GameBoardCreator() = default;
 
@@ -69,7 +73,7 @@ bool GameBoardCreator::loadGame() {
       "/";
   myGame->SetGameFirstProperties(prefs, host.random, *board);
   myBoard = myGame->board;
-  if (View* boardPicture = scene.find("Board")) {
+  if (View* boardPicture = view("Board")) {
     boardPicture->setSprite("Textures/Board/" +
                             std::string(GamePrefs::boardType[myGame->BOARD_TYPE]));
   }
@@ -96,11 +100,11 @@ bool GameBoardCreator::loadGame() {
 
 void GameBoardCreator::showSeats() {
   for (const char* pawn : playerPiyons) {
-    if (View* view = scene.find(pawn)) view->setShown(false);
+    if (View* hidden = view(pawn)) hidden->setShown(false);
   }
   for (int seat = 0; seat < myGame->PLAYER_COUNT; ++seat) {
-    if (View* pawn = scene.find(playerPiyons[seat])) pawn->setShown(true);
-    if (View* button = scene.find(playerButtons[seat])) {
+    if (View* pawn = view(playerPiyons[seat])) pawn->setShown(true);
+    if (View* button = view(playerButtons[seat])) {
       button->setShown(true);
       if (View* budget = button->child(1)) budget->setText(std::to_string(myGame->START_MONEY));
     }
@@ -122,12 +126,12 @@ void GameBoardCreator::PlayerSprites(Player& player) {
   std::string color = toString(player.getColor());
   FollowThePath& path = pawnPaths[seat];
   path.waypointIndex = player.getBoardLocation();
-  if (View* pawn = scene.find(player.getPlayerPiyon())) {
+  if (View* pawn = view(player.getPlayerPiyon())) {
     pawn->setSprite(pawnSpriteFolder + color);
     pawn->setRect(BoardLayout::pawnSpot(player.getBoardLocation(), seat));
     pawn->setShown(!player.isBankrupt());
   }
-  if (View* button = scene.find(player.getPlayerButton())) {
+  if (View* button = view(player.getPlayerButton())) {
     button->setSprite(buttonSpriteFolder + "cl_home_" + color);
     if (View* name = button->child(0)) name->setText(player.getName());
     if (View* budget = button->child(1)) budget->setText(std::to_string(player.getBudget()));
@@ -143,7 +147,7 @@ void GameBoardCreator::setPawnSpeed() {
 void GameBoardCreator::setActiveButton() {
   Player* active = myGame->getActivePlayer();
   if (!active) return;
-  if (View* button = scene.find(active->getPlayerButton())) {
+  if (View* button = view(active->getPlayerButton())) {
     button->setSprite(buttonSpriteFolder + "cl_home_" + toString(active->getColor()) + "_active");
   }
 }

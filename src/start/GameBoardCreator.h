@@ -35,6 +35,9 @@ class GameBoardCreator {
   // What a board needs before a game may be played on it; "" when it is complete.
   static std::string checkBoard(const Board& board);
 
+  // A view of the game scene by name (remembered after the first search).
+  View* view(const std::string& name) { return views_.find(name); }
+
   Host& host;
   View& scene;
   BoardView boardView;
@@ -83,6 +86,7 @@ class GameBoardCreator {
   void setPawnSpeed();
   void setActiveButton();
 
+  ViewLookup views_;
   std::string startError_;
 };
 

@@ -57,7 +57,7 @@ void TurnEngine::guard(const char* step, const std::function<void()>& body) {
 }
 
 View* TurnEngine::find(const std::string& name) const {
-  return c.scene.find(name);
+  return c.view(name);
 }
 
 View& TurnEngine::need(const std::string& name) const {

@@ -1,0 +1,176 @@
+#include "ui/PersonDriver.h"
+
+#include "dealing/PropertyManager.h"
+#include "host/Host.h"
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "ui/GameScene.h"
+
+namespace zk {
+
+namespace {
+
+using Icon = PropertyManager::Icon;
+
+bool clickable(const View* view) {
+  return view && view->isClickable();
+}
+
+}  // namespace
+
+PersonDriver::PersonDriver(Host& host, GameScene& scene) : host_(host), scene_(scene) {}
+
+View* PersonDriver::find(const std::string& name) const {
+  return scene_.creator().view(name);
+}
+
+bool PersonDriver::click(View* view, const std::string& what) {
+  if (!clickable(view)) return false;
+  lastAction_ = what;
+  view->click();
+  return true;
+}
+
+View* PersonDriver::deedButton(int icon) const {
+  const std::string sprite = std::string("Textures/Deed/") + PropertyManager::DeedSprites[icon];
+  for (int i = 0; i < 4; ++i) {
+    View* button = find("DeedButton" + std::to_string(i));
+    if (clickable(button) && button->child(1)->sprite() == sprite) return button;
+  }
+  return nullptr;
+}
+
+bool PersonDriver::touch(int square, int icon, const std::string& why) {
+  if (!tried_.insert({square, icon}).second) return false;
+  View* squares = find("Squares");
+  View* view = squares ? squares->child(std::to_string(square)) : nullptr;
+  if (!clickable(view)) return false;
+  wantedSquare_ = square;
+  wantedIcon_ = icon;
+  lastAction_ = why + " sq" + std::to_string(square);
+  view->click();
+  return true;
+}
+
+bool PersonDriver::answerDeed(Player& player) {
+  View* deed = find("Deed");
+  if (!deed || !deed->isShown()) return false;
+  GameBoardCreator& c = scene_.creator();
+  if (View* buy = deedButton(Icon::BUY)) {
+    const BoardItem* item = c.myBoard->getItem(player.getBoardLocation());
+    if (item && player.getBudget() - item->getPrice() >= reserve) return click(buy, "buy");
+    return click(deedButton(Icon::AUCTION), "decline");
+  }
+  if (click(deedButton(Icon::PAY_RENT), "pay rent")) return true;
+  if (wantedIcon_ >= 0 && click(deedButton(wantedIcon_), "deed action")) {
+    // Something changed hands: every touch is worth trying again.
+    wantedIcon_ = -1;
+    tried_.clear();
+    return true;
+  }
+  wantedIcon_ = -1;
+  return click(deedButton(Icon::CANCEL), "close deed");
+}
+
+bool PersonDriver::answerDialogs(Player& player) {
+  if (View* info = find("InfoView"); info && info->isShown()) return click(find("InfoOK"), "ok");
+  if (View* card = find("CardChance"); card && card->isShown()) {
+    return click(card->child(2), "close card");
+  }
+  if (View* jail = find("JailView"); jail && jail->isShown()) {
+    View* pay = find("TogglePay");
+    View* useCard = find("ToggleUseCard");
+    if (clickable(useCard)) {
+      useCard->click();
+    } else if (clickable(pay) && player.getBudget() >= reserve) {
+      pay->click();
+    }
+    return click(find("JailOK"), "jail choice");
+  }
+  if (View* buy = find("BuyView"); buy && buy->isShown()) {
+    return click(find("BtnNotBuy"), "decline buy");
+  }
+  if (View* items = find("PlayerItemsView"); items && items->isShown()) {
+    return click(find("PlayerViewClose"), "close estates");
+  }
+  return answerDeed(player);
+}
+
+bool PersonDriver::raiseMoney(Player& player) {
+  GameBoardCreator& c = scene_.creator();
+  if (!c.isWaitForPayment) return false;
+  const auto& items = c.myBoard->getItems();
+  // Buildings first, from the most built square of a group; then mortgages.
+  for (const auto& item : items) {
+    if (item->getOwner() == &player && item->getBuildingType() != BuildingType::NONE &&
+        item->getBuildingType() == item->getMaxGroupBuildingType() &&
+        touch(item->getBoardOrder(), Icon::SELL, "sell")) {
+      return true;
+    }
+  }
+  for (const auto& item : items) {
+    if (item->getOwner() == &player && !item->getIsMortgaged() &&
+        item->getMaxGroupBuildingType() == BuildingType::NONE &&
+        touch(item->getBoardOrder(), Icon::MORTGAGE, "mortgage")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PersonDriver::improve(Player& player) {
+  GameBoardCreator& c = scene_.creator();
+  for (const auto& item : c.myBoard->getItems()) {
+    if (item->getOwner() != &player || !item->getIsMortgaged()) continue;
+    if (player.getBudget() - item->getMortgage() * 11 / 10 >= 2 * reserve &&
+        touch(item->getBoardOrder(), Icon::REDEEM, "redeem")) {
+      return true;
+    }
+  }
+  for (const auto& item : c.myBoard->getItems()) {
+    if (item->getOwner() != &player || item->getType() != ItemType::LAND) continue;
+    if (!item->isAllOwner() || item->isRelatedMortgaged()) continue;
+    BuildingType level = item->getBuildingType();
+    if (level == BuildingType::HOTEL || level != item->getMinGroupBuildingType()) continue;
+    if (player.getBudget() - item->getBuildingCost() < reserve) continue;
+    if (touch(item->getBoardOrder(), Icon::BUILD, "build")) return true;
+  }
+  return false;
+}
+
+PersonDriver::Step PersonDriver::step() {
+  GameBoardCreator& c = scene_.creator();
+  if (c.gameOver) return Step::GameOver;
+  Player* player = c.myGame ? c.myGame->getActivePlayer() : nullptr;
+  if (player && !c.isGameLoading) {
+    if (answerDialogs(*player) || raiseMoney(*player)) {
+      idleFrames_ = 0;
+      return Step::Clicked;
+    }
+    View* roll = find("RollButton");
+    if (clickable(roll)) {
+      if (improve(*player)) return Step::Clicked;
+      tried_.clear();
+      idleFrames_ = 0;
+      ++throws_;
+      return click(roll, "roll") ? Step::Clicked : Step::Stalled;
+    }
+  }
+  std::optional<double> wake = host_.scheduler.nextWakeIn();
+  // With nothing waiting, a frame or two still lets the input lock catch up; past that the
+  // game has nowhere to go.
+  if (!wake && ++idleFrames_ > kIdleFramesBeforeStall) return Step::Stalled;
+  if (wake) idleFrames_ = 0;
+  host_.scheduler.frame(wake && *wake > 0 ? *wake : walkFrame);
+  return Step::Advanced;
+}
+
+PersonDriver::Step PersonDriver::playUntil(std::uint64_t throws) {
+  for (;;) {
+    Step result = step();
+    if (result == Step::GameOver || result == Step::Stalled) return result;
+    if (throws && throws_ >= throws) return result;
+  }
+}
+
+}  // namespace zk

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace zk {
+
+class BoardItem;
+class GameScene;
+class Host;
+class Player;
+class View;
+
+// Plays every person of a game scene by clicking only what a person could click: the roll
+// button, the deed card's buttons, the squares of the board, the dialogs' buttons. Its
+// policy is plain: buy while a reserve stays in hand, build on complete groups from spare
+// money, raise money only when a payment is owed. Between clicks it lets virtual time run
+// to the next moment anything happens, so a whole game takes milliseconds.
+class PersonDriver {
+ public:
+  enum class Step { Clicked, Advanced, GameOver, Stalled };
+
+  PersonDriver(Host& host, GameScene& scene);
+  // One click, or one frame of time when nothing is to be clicked.
+  Step step();
+  // Steps until the game is over, stalls, or `throws` throws were made (0: no limit).
+  Step playUntil(std::uint64_t throws);
+
+  std::uint64_t throws() const { return throws_; }
+  const std::string& lastAction() const { return lastAction_; }
+  // The reserve kept in hand when buying and building.
+  int reserve = 15000;
+  // Seconds of one frame while something walks or waits for a condition.
+  double walkFrame = 0.25;
+
+ private:
+  bool click(View* view, const std::string& what);
+  bool answerDialogs(Player& player);
+  bool answerDeed(Player& player);
+  bool raiseMoney(Player& player);
+  bool improve(Player& player);
+  bool touch(int square, int icon, const std::string& why);
+  View* find(const std::string& name) const;
+  View* deedButton(int icon) const;
+
+  Host& host_;
+  GameScene& scene_;
+  static constexpr int kIdleFramesBeforeStall = 3;
+  int idleFrames_ = 0;
+  std::uint64_t throws_ = 0;
+  std::string lastAction_;
+  // The square touched and the deed action wanted from it.
+  int wantedSquare_ = -1;
+  int wantedIcon_ = -1;
+  // Touches already tried since the last throw, so a refused action is not tried forever.
+  std::set<std::pair<int, int>> tried_;
+};
+
+}  // namespace zk
