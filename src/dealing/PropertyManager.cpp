@@ -145,8 +145,12 @@ void PropertyManager::buttonControl(BoardItem& item, Player& player, bool move) 
     }
     return;
   }
-  if (!owner || owner != &player) {
-    // Trade offers arrive with their own dialog; until then another's estate only closes.
+  if (owner && owner != &player && tradeAllowed(item)) {
+    setButton(0, "auction_bid", TRADE, [this, target] { trades.OnOfferButtonClick(*target); });
+    setButton(1, "menu_cancel", CANCEL, close);
+    return;
+  }
+  if (owner != &player) {
     setButton(0, "menu_cancel", CANCEL, close);
     return;
   }
@@ -264,7 +268,7 @@ void PropertyManager::cancelPendingBuy() {
 }
 
 void PropertyManager::DestroyUIDeeds() {
-  e.c.scene.destroyByTag("UIDeed");
+  deeds.DestroyUIDeeds();
 }
 
 void PropertyManager::drawPlayerItemsDialog(Player& player) {
@@ -274,35 +278,20 @@ void PropertyManager::drawPlayerItemsDialog(Player& player) {
       .setSprite(e.c.buttonSpriteFolder + "cl_home_" + toString(player.getColor()));
   e.need("PlayerText").setText(player.getName());
   View& content = e.need("UIDeedContent");
-  View& templ = e.need("UIDeed");
+  const float w = e.need("UIDeed").rect().w, h = e.need("UIDeed").rect().h, gap = 10.f;
   DestroyUIDeeds();
-  const Rect area = content.rect();
-  const float w = templ.rect().w, h = templ.rect().h, gap = 8.f;
-  float x = area.x, y = area.y;
+  // Cards in board order, a colour group together; a group that does not fit moves on.
+  float x = 0, y = 0;
   std::string group;
   for (const auto& item : e.board().getItems()) {
     if (!item->isEstate() || item->getOwner() != &player) continue;
-    // A new colour group starts a new row when the row is full.
-    if (!group.empty() && item->getGroupCode() != group) x += gap;
-    if (x + w > area.x + area.w) {
-      x = area.x;
+    if (!group.empty() && item->getGroupCode() != group) x += gap * 2;
+    if (x + w > content.rect().w) {
+      x = 0;
       y += h + gap;
     }
     group = item->getGroupCode();
-    auto card = templ.clone("Deed" + std::to_string(item->getBoardOrder()));
-    card->setTag("UIDeed");
-    card->setShown(true);
-    card->setRect({x, y, w, h});
-    if (item->getColor()) {
-      const RGBCode& color = *item->getColor();
-      card->child(0)->setTint({color.RCode, color.GCode, color.BCode, 1});
-    }
-    const std::string& name = item->getName();
-    card->child(1)->setText(name.find("board_") != std::string::npos ? e.text(name) : name);
-    card->child(2)->setText(std::to_string(item->getPrice()));
-    card->child(3)->setShown(false);
-    card->child(4)->setShown(item->getIsMortgaged());
-    content.adopt(std::move(card));
+    deeds.MakeUIDeed(*item, x, y, content, true, false, false);
     x += w + gap;
   }
   View& close = e.need("PlayerViewClose");

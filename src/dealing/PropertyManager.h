@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "dealing/TradeOffers.h"
+#include "dealing/UIDeeds.h"
 #include "turn/DealingHooks.h"
 
 namespace zk {
@@ -22,7 +24,7 @@ class PropertyManager : public DealingHooks {
   static constexpr std::array<const char*, 9> DeedSprites = {
       "buy", "auction", "build", "rent", "trade", "sell", "mortgage", "redeem", "cancel"};
 
-  explicit PropertyManager(TurnEngine& engine) : e(engine) {}
+  explicit PropertyManager(TurnEngine& engine) : deeds(engine), trades(engine, deeds), e(engine) {}
   // Binds the player buttons to their estate lists and the pending buy's cancel button.
   void start();
 
@@ -48,6 +50,9 @@ class PropertyManager : public DealingHooks {
   };
   Eligibility ownEstateActions(const BoardItem& item, const Player& player) const;
   bool tradeAllowed(const BoardItem& item) const;
+
+  UIDeeds deeds;
+  TradeOffers trades;
 
  private:
   void setButton(int index, const std::string& key, Icon icon, std::function<void()> onClick);

@@ -50,9 +50,13 @@ std::unique_ptr<View> View::clone(const std::string& newName) const {
   copy->tint_ = tint_;
   copy->rect_ = rect_;
   copy->tag_ = tag_;
+  copy->align_ = align_;
+  copy->modal_ = modal_;
   copy->flags_ = flags_;
   copy->on_ = on_;
   copy->value_ = value_;
+  copy->min_ = min_;
+  copy->max_ = max_;
   copy->options_ = options_;
   copy->selected_ = selected_;
   for (const auto& c : children_) copy->adopt(c->clone(c->name_));
@@ -74,6 +78,12 @@ std::size_t View::destroyByTag(const std::string& tag) {
     }
   }
   return gone;
+}
+
+void View::moveBy(float dx, float dy) {
+  rect_.x += dx;
+  rect_.y += dy;
+  for (const auto& c : children_) c->moveBy(dx, dy);
 }
 
 void View::removeChild(const View* child) {
@@ -146,6 +156,7 @@ const View* View::hitBelow(float x, float y) const {
   // Later children are drawn over earlier ones, and children over their parent.
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     if (const View* hit = (*it)->hitBelow(x, y)) return hit;
+    if ((*it)->modal_ && (*it)->shown_) return nullptr;
   }
   return hasOnClick() && enabled_ && rect_.contains(x, y) ? this : nullptr;
 }

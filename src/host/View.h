@@ -21,6 +21,9 @@ struct Tint {
 // What a view is for the front-end; the game only reads and writes the fields.
 enum class ViewKind { Panel, Label, Image, Button, Toggle, Slider, Dropdown, TextInput };
 
+// How a label's text sits in its rectangle, across its width.
+enum class TextAlign { Center, Left, Right };
+
 struct DropdownOption {
   std::string text;
   std::string icon;  // sprite path, may be empty
@@ -72,6 +75,14 @@ class View {
   void setRect(Rect rect) { rect_ = rect; }
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
+  TextAlign align() const { return align_; }
+  void setAlign(TextAlign align) { align_ = align; }
+  // A modal view (a dialog) takes every touch while it is shown: what lies below it and
+  // outside it gets none.
+  bool isModal() const { return modal_; }
+  void setModal(bool modal) { modal_ = modal; }
+  // Moves this view and every descendant (rectangles are absolute).
+  void moveBy(float dx, float dy);
 
   // Named bool parameters (a money label's animator has "Idle").
   void setFlag(const std::string& flag, bool value) { flags_[flag] = value; }
@@ -91,6 +102,13 @@ class View {
   bool isOn() const { return on_; }
   void setOn(bool on, bool notify = false);
   float value() const { return value_; }
+  // A slider's range.
+  float minValue() const { return min_; }
+  float maxValue() const { return max_; }
+  void setRange(float min, float max) {
+    min_ = min;
+    max_ = max;
+  }
   void setValue(float value, bool notify = false);
   const std::vector<DropdownOption>& options() const { return options_; }
   void setOptions(std::vector<DropdownOption> options) { options_ = std::move(options); }
@@ -119,11 +137,15 @@ class View {
   Tint tint_;
   Rect rect_;
   std::string tag_;
+  TextAlign align_ = TextAlign::Center;
+  bool modal_ = false;
   std::map<std::string, bool> flags_;
   std::function<void()> onClick_;
   std::function<void()> onChange_;
   bool on_ = false;
   float value_ = 0;
+  float min_ = 0;
+  float max_ = 1;
   std::vector<DropdownOption> options_;
   int selected_ = 0;
 };

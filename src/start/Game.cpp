@@ -121,6 +121,7 @@ void Game::SetGameFirstProperties(const Preferences& prefs, Random& random, Boar
   players.clear();
   players.reserve(static_cast<std::size_t>(PLAYER_COUNT));
   auctionList.clear();
+  swaps.clear();
   for (int seat = 0; seat < PLAYER_COUNT; ++seat) {
     const Seat& keys = kSeats[seat];
     int color = GamePrefs::position(prefs, keys.colorKey, keys.colorFallback,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Player.h"
+#include "model/Swap.h"
 
 namespace zk {
 
@@ -72,6 +73,8 @@ class Game {
   int activePlayer = 0;
   std::vector<std::unique_ptr<Player>> players;
   Board* board = nullptr;
+  // The answered trade offers of the game.
+  std::vector<Swap> swaps;
   std::map<int, Player*> auctionList;
 
  private:

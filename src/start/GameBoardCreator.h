@@ -78,6 +78,9 @@ class GameBoardCreator {
   // Set when the decided game has been left.
   bool gameOver = false;
   EventLog events;
+  // The trade offer on screen, and the bidder's estates ticked in it (board orders as text).
+  std::unique_ptr<Swap> swap;
+  std::vector<std::string> arItemCheck;
 
  private:
   bool loadEdition();

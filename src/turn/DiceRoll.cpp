@@ -32,6 +32,12 @@ Routine DiceRoll::RollTheDice() {
     showFaces();
     co_await e.host.scheduler.waitSeconds(Dice::kSpinSeconds);
   }
+  if (!scripted_.empty()) {
+    c.dice.dice1 = scripted_.front().first % 6;
+    c.dice.dice2 = scripted_.front().second % 6;
+    scripted_.pop_front();
+    showFaces();
+  }
   e.host.log.line("Aktif Player:" + std::to_string(e.game().activePlayer));
   e.guard("throw", [this] { e.flow.movePlayer(); });
 }

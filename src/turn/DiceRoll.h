@@ -1,4 +1,7 @@
 #pragma once
+#include <deque>
+#include <utility>
+
 #include "host/Scheduler.h"
 
 namespace zk {
@@ -12,10 +15,14 @@ class DiceRoll {
   explicit DiceRoll(TurnEngine& engine) : e(engine) {}
   void startThrow();
   Routine RollTheDice();
+  // Loaded dice for scenarios: each throw still spins and draws as usual, then the next
+  // scripted pair (values 0 … 5) stands instead of the last draw.
+  void script(std::deque<std::pair<int, int>> throws) { scripted_ = std::move(throws); }
 
  private:
   void showFaces();
   TurnEngine& e;
+  std::deque<std::pair<int, int>> scripted_;
 };
 
 }  // namespace zk

@@ -27,6 +27,19 @@ TurnEngine::~TurnEngine() {
 
 void TurnEngine::start(DealingHooks& hooks) {
   dealing = &hooks;
+  const std::pair<const char*, const char*> labels[] = {{"RollButton", "roll_dice"},
+                                                        {"InfoOK", "menu_ok"},
+                                                        {"JailOK", "menu_ok"},
+                                                        {"BtnCancelBuy", "menu_cancel"},
+                                                        {"PlayerViewClose", "menu_cancel"}};
+  // Buttons keep their label as child 0.
+  for (const auto& [name, key] : labels) {
+    if (View* button = find(name); button && button->child(0)) button->child(0)->setText(text(key));
+  }
+  if (View* close = find("CardChance"); close && close->child(2) && close->child(2)->child(0)) {
+    close->child(2)->child(0)->setText(text("menu_ok"));
+  }
+  if (View* pending = find("PendingText")) pending->setText(text("pending_payment"));
   if (View* roll = find("RollButton")) {
     roll->setOnClick([this] { guard("roll", [this] { flow.onRollClick(); }); });
   }

@@ -26,6 +26,15 @@ void GameScene::startScene() {
     }
     return;
   }
+  // The computer player is not built yet: until it is, a person plays every seat.
+  for (const auto& player : creator_.myGame->players) {
+    if (player->getType() == PlayerType::BOT) {
+      player->setType(PlayerType::USER);
+      host_.log.line("seat " + std::to_string(player->getPlayerNo() - 1) +
+                     " is played by a person");
+    }
+  }
+  creator_.isOneHuman = creator_.myGame->players.size() < 2;
   turn_.start(properties_);
   properties_.start();
   turn_.flow.GameIsTouchable();

@@ -1,55 +1,72 @@
 #include "ui/GameSceneViews.h"
 
+#include <algorithm>
 #include <string>
 
-#include "host/View.h"
 #include "start/BoardLayout.h"
 #include "start/GameBoardCreator.h"
+#include "ui/TradeViews.h"
 
 namespace zk {
 
 namespace {
 
-constexpr float kPanelTop = BoardLayout::kSize + 20.f;
-constexpr float kSeatWidth = 235.f;
-constexpr float kSeatHeight = 120.f;
-constexpr Rect kDialog = {150, 200, 700, 600};
+constexpr float kBoard = BoardLayout::kSize;
+constexpr Tint kIncome = {0.10f, 0.55f, 0.22f, 1};
+constexpr Tint kExpense = {0.78f, 0.12f, 0.12f, 1};
+constexpr Tint kPendingTint = {1.f, 0.95f, 0.82f, 1};
 
-View& add(View& parent, const std::string& name, ViewKind kind, Rect rect) {
+View& add(View& parent, const std::string& name, ViewKind kind, Rect rect = {}) {
   View& view = parent.addChild(name, kind);
   view.setRect(rect);
   return view;
 }
 
+View& label(View& parent, const std::string& name, Rect rect, TextAlign align) {
+  View& view = add(parent, name, ViewKind::Label, rect);
+  view.setAlign(align);
+  return view;
+}
+
 // A button with its label as child 0 and its icon as child 1.
-View& addButton(View& parent, const std::string& name, Rect rect) {
+View& addButton(View& parent, const std::string& name, Rect rect = {}) {
   View& button = add(parent, name, ViewKind::Button, rect);
-  add(button, "Label", ViewKind::Label, {rect.x + 60, rect.y, rect.w - 70, rect.h});
-  add(button, "Icon", ViewKind::Image, {rect.x + 10, rect.y + rect.h / 2 - 20, 40, 40});
+  add(button, "Label", ViewKind::Label);
+  add(button, "Icon", ViewKind::Image);
+  if (rect.w > 0) {
+    button.child(0)->setRect({rect.x + 60, rect.y, rect.w - 70, rect.h});
+    button.child(1)->setRect({rect.x + 10, rect.y + rect.h / 2 - 20, 40, 40});
+  }
   return button;
 }
 
-View& addDialog(View& root, const std::string& name, Rect rect = kDialog) {
+// Dialogs are built over the board's centre; layout() moves them where they belong.
+View& addDialog(View& root, const std::string& name, Rect rect) {
   View& dialog = add(root, name, ViewKind::Panel, rect);
   dialog.setShown(false);
+  dialog.setModal(true);
   return dialog;
 }
 
 void addSquareLayer(View& root, const char* name, ViewKind kind, bool shown) {
   View& layer = root.addChild(name);
   for (int i = 0; i < 40; ++i) {
-    View& square = add(layer, std::to_string(i), kind, BoardLayout::square(i));
-    square.setShown(shown);
+    const GameSceneViews::SquareParts parts = GameSceneViews::squareParts(i);
+    Rect rect = parts.square;
+    if (kind == ViewKind::Image) {
+      rect = std::string(name) == "OwnerColors" ? parts.owner : parts.building;
+    }
+    add(layer, std::to_string(i), kind, rect).setShown(shown);
   }
 }
 
 void buildBoard(View& root) {
-  add(root, "Board", ViewKind::Image, {0, 0, BoardLayout::kSize, BoardLayout::kSize});
+  add(root, "Board", ViewKind::Image, {0, 0, kBoard, kBoard});
   addSquareLayer(root, "Squares", ViewKind::Button, true);
   addSquareLayer(root, "OwnerColors", ViewKind::Image, false);
   addSquareLayer(root, "HomeSprites", ViewKind::Image, false);
-  add(root, "Dice1", ViewKind::Image, {380, 440, 100, 100}).setSprite("DiceSides/6");
-  add(root, "Dice2", ViewKind::Image, {520, 440, 100, 100}).setSprite("DiceSides/6");
+  add(root, "Dice1", ViewKind::Image, {385, 530, 105, 105}).setSprite("DiceSides/6");
+  add(root, "Dice2", ViewKind::Image, {510, 530, 105, 105}).setSprite("DiceSides/6");
 }
 
 void buildSeats(View& root) {
@@ -57,60 +74,69 @@ void buildSeats(View& root) {
     View& pawn = add(root, GameBoardCreator::playerPiyons[seat], ViewKind::Image,
                      BoardLayout::pawnSpot(0, seat));
     pawn.setShown(false);
-    float x = 10.f + seat * (kSeatWidth + 10.f);
-    Rect seatRect = {x, kPanelTop, kSeatWidth, kSeatHeight};
-    View& button = add(root, GameBoardCreator::playerButtons[seat], ViewKind::Button, seatRect);
+    View& button = add(root, GameBoardCreator::playerButtons[seat], ViewKind::Button);
     button.setShown(false);
-    add(button, "Name", ViewKind::Label, {x + 10, kPanelTop + 10, kSeatWidth - 20, 45});
-    add(button, "Budget", ViewKind::Label, {x + 10, kPanelTop + 65, kSeatWidth - 20, 45});
+    label(button, "Name", {}, TextAlign::Left);
+    label(button, "Budget", {}, TextAlign::Left);
     const char* labels[2] = {"BudgetIn", "BudgetOut"};
     for (int i = 0; i < 2; ++i) {
-      View& label = add(root, "p" + std::to_string(seat + 1) + labels[i], ViewKind::Label,
-                        {x + 10, kPanelTop - 50.f - 45.f * i, kSeatWidth - 20, 40});
-      label.setShown(false);
-      label.setFlag("Idle", true);
+      View& money = add(root, "p" + std::to_string(seat + 1) + labels[i], ViewKind::Label);
+      money.setShown(false);
+      money.setFlag("Idle", true);
+      money.setTint(i == 0 ? kIncome : kExpense);
     }
   }
-  addButton(root, "RollButton", {350, kPanelTop + kSeatHeight + 40, 300, 110});
-  View& pending =
-      add(root, "PendingView", ViewKind::Panel, {100, kPanelTop + kSeatHeight + 170, 800, 110});
+  View& roll = addButton(root, "RollButton");
+  roll.child(1)->setSprite("Textures/UI/roll");
+  View& pending = add(root, "PendingView", ViewKind::Panel);
   pending.setShown(false);
-  add(pending, "PendingText", ViewKind::Label, {110, kPanelTop + kSeatHeight + 175, 480, 100});
-  addButton(pending, "BtnCancelBuy", {600, kPanelTop + kSeatHeight + 180, 290, 90});
+  pending.setTint(kPendingTint);
+  label(pending, "PendingText", {}, TextAlign::Left);
+  addButton(pending, "BtnCancelBuy");
 }
 
 void buildDeed(View& root) {
-  View& deed = addDialog(root, "Deed", {200, 100, 600, 800});
-  View& band = add(deed, "Band", ViewKind::Image, {210, 110, 580, 110});
-  add(band, "Name", ViewKind::Label, {220, 150, 560, 60});
-  add(deed, "TitleDeed", ViewKind::Label, {220, 115, 560, 35});
-  View& table = add(deed, "RentTable", ViewKind::Panel, {220, 230, 560, 300});
+  View& deed = addDialog(root, "Deed", {200, 130, 600, 740});
+  View& band = add(deed, "Band", ViewKind::Image, {212, 142, 576, 92});
+  label(band, "Name", {222, 150, 556, 76}, TextAlign::Center);
+  label(deed, "TitleDeed", {220, 240, 560, 32}, TextAlign::Center);
+  View& table = add(deed, "RentTable", ViewKind::Panel, {220, 276, 560, 240});
   for (int row = 0; row < 6; ++row) {
-    float y = 230.f + row * 48.f;
-    add(table, "Rent" + std::to_string(row), ViewKind::Label, {220, y, 110, 44});
-    add(table, "Level" + std::to_string(row), ViewKind::Label, {330, y, 300, 44});
-    add(table, "Amount" + std::to_string(row), ViewKind::Label, {630, y, 150, 44});
+    float y = 276.f + row * 40.f;
+    label(table, "Rent" + std::to_string(row), {224, y, 100, 38}, TextAlign::Left);
+    label(table, "Level" + std::to_string(row), {326, y, 300, 38}, TextAlign::Left);
+    label(table, "Amount" + std::to_string(row), {630, y, 146, 38}, TextAlign::Right);
   }
-  const char* rows[] = {"Explanation", "CostOfHouse", "EachOne",       "CostOfHotel",
-                        "HotelCost",   "SumOfHotel",  "MortgageLabel", "Mortgage"};
-  const Rect rects[] = {{220, 535, 560, 40}, {220, 580, 400, 36}, {620, 580, 160, 36},
-                        {220, 620, 400, 36}, {620, 620, 160, 36}, {220, 660, 560, 36},
-                        {220, 700, 400, 36}, {620, 700, 160, 36}};
-  for (int i = 0; i < 8; ++i) add(deed, rows[i], ViewKind::Label, rects[i]);
+  struct Row {
+    const char* name;
+    Rect rect;
+    TextAlign align;
+  };
+  const Row rows[] = {
+      {"Explanation", {220, 520, 560, 58}, TextAlign::Center},
+      {"CostOfHouse", {220, 584, 270, 34}, TextAlign::Left},
+      {"EachOne", {490, 584, 290, 34}, TextAlign::Right},
+      {"CostOfHotel", {220, 620, 180, 34}, TextAlign::Left},
+      {"HotelCost", {400, 620, 130, 34}, TextAlign::Right},
+      {"SumOfHotel", {540, 620, 240, 34}, TextAlign::Right},
+      {"MortgageLabel", {220, 656, 400, 34}, TextAlign::Left},
+      {"Mortgage", {620, 656, 160, 34}, TextAlign::Right},
+  };
+  for (const Row& row : rows) label(deed, row.name, row.rect, row.align);
   for (int i = 0; i < 4; ++i) {
     addButton(deed, "DeedButton" + std::to_string(i),
-              {210.f + (i % 2) * 295.f, 745.f + (i / 2) * 75.f, 285, 65})
+              {212.f + (i % 2) * 292.f, 702.f + (i / 2) * 80.f, 284, 70})
         .setShown(false);
   }
 }
 
 void buildDialogs(View& root) {
   View& info = addDialog(root, "InfoView", {150, 300, 700, 400});
-  add(info, "InfoText", ViewKind::Label, {170, 320, 660, 250});
+  add(info, "InfoText", ViewKind::Label, {175, 325, 650, 245});
   addButton(info, "InfoOK", {350, 590, 300, 90});
 
   View& buy = addDialog(root, "BuyView", {150, 300, 700, 400});
-  add(buy, "BuyInfoText", ViewKind::Label, {170, 320, 660, 250});
+  add(buy, "BuyInfoText", ViewKind::Label, {175, 325, 650, 245});
   addButton(buy, "BtnBuy", {170, 590, 320, 90});
   addButton(buy, "BtnNotBuy", {510, 590, 320, 90});
 
@@ -119,41 +145,202 @@ void buildDialogs(View& root) {
   for (int i = 0; i < 3; ++i) {
     Rect rect = {180, 280.f + i * 110.f, 640, 95};
     View& toggle = add(jail, toggles[i], ViewKind::Toggle, rect);
-    add(toggle, "Box", ViewKind::Image, {rect.x + 10, rect.y + 25, 45, 45});
-    add(toggle, "Label", ViewKind::Label, {rect.x + 70, rect.y, rect.w - 80, rect.h});
+    add(toggle, "Box", ViewKind::Image, {rect.x + 15, rect.y + 25, 45, 45});
+    label(toggle, "Label", {rect.x + 75, rect.y + 5, rect.w - 90, rect.h - 10}, TextAlign::Left);
   }
-  addButton(jail, "JailOK", {350, 640, 300, 90});
+  addButton(jail, "JailOK", {350, 630, 300, 90});
 
-  View& card = addDialog(root, "CardChance", {200, 250, 600, 450});
-  add(card, "Picture", ViewKind::Image, {200, 250, 600, 450});
-  add(card, "Text", ViewKind::Label, {230, 330, 540, 250});
-  addButton(card, "Close", {350, 600, 300, 80});
+  View& card = addDialog(root, "CardChance", {200, 275, 600, 450});
+  add(card, "Picture", ViewKind::Image, {200, 275, 600, 450});
+  add(card, "Text", ViewKind::Label, {240, 385, 520, 220});
+  addButton(card, "Close", {350, 620, 300, 80});
 
   View& items = addDialog(root, "PlayerItemsView", {50, 100, 900, 800});
-  add(items, "PlayerImage", ViewKind::Image, {70, 120, 100, 100});
-  add(items, "PlayerText", ViewKind::Label, {190, 130, 600, 80});
-  add(items, "UIDeedContent", ViewKind::Panel, {70, 240, 860, 540});
-  addButton(items, "PlayerViewClose", {350, 800, 300, 80});
+  add(items, "PlayerImage", ViewKind::Image, {75, 120, 185, 86});
+  label(items, "PlayerText", {280, 130, 600, 66}, TextAlign::Left);
+  add(items, "UIDeedContent", ViewKind::Panel, {70, 230, 860, 550});
+  addButton(items, "PlayerViewClose", {350, 795, 300, 85});
 
-  // The small deed card that estate lists copy.
-  View& deed = addDialog(root, "UIDeed", {0, 0, 100, 130});
+  // The small deed card that estate lists copy (a template, never shown itself).
+  View& deed = add(root, "UIDeed", ViewKind::Panel, {0, 0, 100, 130});
+  deed.setShown(false);
   add(deed, "Band", ViewKind::Image, {0, 0, 100, 30});
-  add(deed, "Name", ViewKind::Label, {5, 35, 90, 40});
-  add(deed, "Price", ViewKind::Label, {5, 80, 90, 40});
-  add(deed, "Tick", ViewKind::Toggle, {70, 100, 25, 25});
-  add(deed, "Owner", ViewKind::Image, {5, 100, 25, 25});
+  add(deed, "Name", ViewKind::Label, {4, 34, 92, 52});
+  add(deed, "Price", ViewKind::Label, {4, 88, 92, 14});
+  add(deed, "Tick", ViewKind::Toggle, {70, 102, 26, 26});
+  add(deed, "Owner", ViewKind::Image, {4, 102, 26, 26});
+}
+
+// Moves a view so that its top left corner lands on (x, y); it keeps its size and its
+// children move with it.
+void moveTo(View& view, float x, float y) {
+  view.moveBy(x - view.rect().x, y - view.rect().y);
+}
+
+void setRect(View* view, Rect rect) {
+  if (view) view->setRect(rect);
+}
+
+// A button's label beside its icon, or the icon alone in the middle when it has no label
+// text to show (the roll button).
+void placeButton(View* button, Rect rect, bool iconOnly = false) {
+  if (!button) return;
+  button->setRect(rect);
+  const float icon = std::min(rect.h - 20.f, iconOnly ? 90.f : 44.f);
+  if (iconOnly) {
+    setRect(button->child(1),
+            {rect.x + (rect.w - icon) / 2, rect.y + (rect.h - icon) / 2, icon, icon});
+    setRect(button->child(0), {rect.x + 10, rect.y, rect.w - 20, rect.h});
+    return;
+  }
+  setRect(button->child(1), {rect.x + 12, rect.y + (rect.h - icon) / 2, icon, icon});
+  setRect(button->child(0), {rect.x + 20 + icon, rect.y + 4, rect.w - 32 - icon, rect.h - 8});
+}
+
+void placeSeat(View& root, int seat, Rect rect) {
+  View* button = root.child(GameBoardCreator::playerButtons[seat]);
+  if (button) {
+    button->setRect(rect);
+    // The pawn is drawn at the left, in a square of 60 % of the height.
+    const float left = rect.x + rect.h * 0.72f;
+    const float w = rect.x + rect.w - 10 - left;
+    setRect(button->child(0), {left, rect.y + rect.h * 0.08f, w, rect.h * 0.42f});
+    setRect(button->child(1), {left, rect.y + rect.h * 0.50f, w, rect.h * 0.42f});
+  }
+  const char* labels[2] = {"BudgetIn", "BudgetOut"};
+  for (const char* suffix : labels) {
+    const std::string name = "p" + std::to_string(seat + 1) + suffix;
+    View* money = root.child(name);
+    if (!money) continue;
+    const Rect before = money->rect();
+    const Rect after = {rect.x, rect.y - 44, rect.w, 40};
+    money->setRect(after);
+    // A label being animated right now moves along with its template.
+    for (const auto& child : root.children()) {
+      if (child->name() == name + "Anim") {
+        child->moveBy(after.x - before.x, after.y - before.y);
+      }
+    }
+  }
+}
+
+void placePending(View& root, Rect rect) {
+  View* pending = root.child("PendingView");
+  if (!pending) return;
+  pending->setRect(rect);
+  setRect(pending->child("PendingText"), {rect.x + 16, rect.y + 8, rect.w - 300, rect.h - 16});
+  placeButton(pending->child("BtnCancelBuy"),
+              {rect.x + rect.w - 276, rect.y + 15, 260, rect.h - 30});
+}
+
+void layoutPortrait(View& root, float height) {
+  // Extra height goes above and below the panel in equal parts.
+  const float top = kBoard + (height - GameSceneViews::kHeight) / 2;
+  const float seatW = 235, seatH = 110;
+  for (int seat = 0; seat < 4; ++seat) {
+    placeSeat(root, seat, {10.f + seat * (seatW + 10.f), top + 70, seatW, seatH});
+  }
+  placeButton(root.child("RollButton"), {360, top + 220, 280, 140}, true);
+  placePending(root, {100, top + 400, 800, 120});
+}
+
+void layoutLandscape(View& root, float width) {
+  const float left = kBoard + 20;
+  const float panel = width - kBoard - 40;
+  const float seatW = (panel - 30) / 4, seatH = seatW * 110 / 235;
+  for (int seat = 0; seat < 4; ++seat) {
+    placeSeat(root, seat, {left + seat * (seatW + 10.f), 60, seatW, seatH});
+  }
+  placeButton(root.child("RollButton"), {left + (panel - 260) / 2, 60 + seatH + 40, 260, 130},
+              true);
+  placePending(root, {left, 60 + seatH + 200, panel, 120});
+}
+
+// Dialogs sit in the middle of their area when they fit there, else in the middle of the
+// whole design space.
+void placeDialogs(View& root, Rect area, Rect whole) {
+  for (const auto& child : root.children()) {
+    if (!child->isModal()) continue;
+    const Rect r = child->rect();
+    const Rect& in = r.w <= area.w - 20 && r.h <= area.h - 20 ? area : whole;
+    moveTo(*child, in.x + (in.w - r.w) / 2, in.y + (in.h - r.h) / 2);
+  }
 }
 
 }  // namespace
 
+GameSceneViews::SquareParts GameSceneViews::squareParts(int index) {
+  SquareParts p;
+  const int i = ((index % 40) + 40) % 40;
+  const Rect s = BoardLayout::square(i);
+  p.square = s;
+  if (i % 10 == 0) {
+    // Corners carry a picture and a name, no band, price or owner.
+    p.name = {s.x + 6, s.y + s.h - 46, s.w - 12, 40};
+    p.building = {s.x + 25, s.y + 8, s.w - 50, s.h - 58};
+    p.band = {s.x, s.y, 0, 0};
+    p.price = p.band;
+    p.owner = p.band;
+    return p;
+  }
+  constexpr float band = 24, badge = 24, mark = 36;
+  const int side = i / 10;  // 0 bottom, 1 left, 2 top, 3 right: the inner edge faces the centre
+  if (side == 0 || side == 2) {
+    const bool bottom = side == 0;
+    p.band = {s.x, bottom ? s.y : s.y + s.h - band, s.w, band};
+    const float inner = bottom ? s.y + band : s.y;
+    const float ox = s.x + (s.w - badge) / 2;
+    if (bottom) {
+      p.name = {s.x + 3, inner + 2, s.w - 6, 58};
+      p.price = {s.x + 3, inner + 62, s.w - 6, 20};
+      p.owner = {ox, s.y + s.h - badge - 2, badge, badge};
+    } else {
+      p.owner = {ox, s.y + 2, badge, badge};
+      p.price = {s.x + 3, s.y + badge + 4, s.w - 6, 20};
+      p.name = {s.x + 3, s.y + badge + 26, s.w - 6, 58};
+    }
+  } else {
+    const bool left = side == 1;
+    p.band = {left ? s.x + s.w - band : s.x, s.y, band, s.h};
+    const float x0 = left ? s.x + 3 : s.x + band + 3;
+    const float w = s.w - band - 6;
+    p.name = {x0, s.y + 3, w, 56};
+    p.price = {left ? x0 + badge + 4 : x0, s.y + s.h - 32, w - badge - 4, 26};
+    p.owner = {left ? x0 : x0 + w - badge, s.y + s.h - badge - 5, badge, badge};
+  }
+  p.building = {p.band.x + (p.band.w - mark) / 2, p.band.y + (p.band.h - mark) / 2, mark, mark};
+  return p;
+}
+
 void GameSceneViews::build(View& root) {
-  root.setRect({0, 0, kWidth, kHeight});
   buildBoard(root);
   buildSeats(root);
   buildDeed(root);
   buildDialogs(root);
+  buildTradeViews(root);
   View& error = add(root, "StartError", ViewKind::Label, {50, 400, BoardLayout::kSize - 100, 200});
   error.setShown(false);
+  layout(root, kWidth / kHeight);
+}
+
+void GameSceneViews::layout(View& root, float aspect) {
+  if (!(aspect > 0)) aspect = kWidth / kHeight;
+  const Rect board = {0, 0, kBoard, kBoard};
+  if (isLandscape(aspect)) {
+    const float width = std::max(kLandscapeWidth, kLandscapeHeight * aspect);
+    const Rect whole = {0, 0, width, kLandscapeHeight};
+    root.setRect(whole);
+    layoutLandscape(root, width);
+    const float top = root.child("PlayerButton1") ? root.child("PlayerButton1")->rect().y +
+                                                        root.child("PlayerButton1")->rect().h
+                                                  : 0;
+    placeDialogs(root, {kBoard, top + 10, width - kBoard, kLandscapeHeight - top - 10}, whole);
+  } else {
+    const float height = std::max(kHeight, kWidth / aspect);
+    root.setRect({0, 0, kWidth, height});
+    layoutPortrait(root, height);
+    placeDialogs(root, board, board);
+  }
 }
 
 }  // namespace zk

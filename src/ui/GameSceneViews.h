@@ -1,15 +1,34 @@
 #pragma once
+#include "host/View.h"
 
 namespace zk {
 
-class View;
-
-// The game scene's named views, laid out in its design space: the board on top (kBoard units
-// square), the players and the roll button below, dialogs over the board.
+// The game scene's named views, laid out in its design space. The board always fills the
+// square (0, 0)-(1000, 1000). A portrait window puts the players and the roll button below
+// it and the dialogs over it; a landscape window puts the players, the buttons and the
+// dialogs on its right.
 struct GameSceneViews {
+  // The smallest portrait design space; a taller window makes it taller.
   static constexpr float kWidth = 1000.f;
   static constexpr float kHeight = 1700.f;
+  // The smallest landscape design space; a wider window makes it wider.
+  static constexpr float kLandscapeWidth = 1780.f;
+  static constexpr float kLandscapeHeight = 1000.f;
+
+  // Builds every view and lays them out in portrait.
   static void build(View& root);
+  static bool isLandscape(float aspect) { return aspect > 1.f; }
+  // Lays the built views out for a window of that width / height; the root's rectangle
+  // becomes the design space used. Dialogs move as a whole, with whatever they hold.
+  static void layout(View& root, float aspect);
+
+  // Where the parts of square i are drawn: the group's colour band on the square's inner
+  // edge, the name, the price, the owner's marker on the outer edge, and the building or
+  // mortgage picture over the band.
+  struct SquareParts {
+    Rect square, band, name, price, owner, building;
+  };
+  static SquareParts squareParts(int index);
 };
 
 }  // namespace zk

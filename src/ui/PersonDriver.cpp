@@ -90,6 +90,18 @@ bool PersonDriver::answerDialogs(Player& player) {
   if (View* buy = find("BuyView"); buy && buy->isShown()) {
     return click(find("BtnNotBuy"), "decline buy");
   }
+  if (View* offer = find("SwapView"); offer && offer->isShown()) {
+    View* slider = find("BtnSwapSlider");
+    if (wantedOffer_ > 0 && slider) {
+      slider->setValue(static_cast<float>(wantedOffer_), true);
+      wantedOffer_ = 0;
+      return click(find("BtnSwapTrade"), "offer trade");
+    }
+    return click(find("BtnSwapCancel"), "cancel trade");
+  }
+  if (View* answer = find("SwapAcceptView"); answer && answer->isShown()) {
+    return answerTrade();
+  }
   if (View* items = find("PlayerItemsView"); items && items->isShown()) {
     return click(find("PlayerViewClose"), "close estates");
   }
@@ -118,8 +130,46 @@ bool PersonDriver::raiseMoney(Player& player) {
   return false;
 }
 
+bool PersonDriver::answerTrade() {
+  GameBoardCreator& c = scene_.creator();
+  View* accept = find("SwapAcceptBtnAccept");
+  if (!clickable(accept) || !c.swap) return click(find("SwapAcceptBtnOK"), "close trade");
+  // The owner sells for at least twice the price.
+  const Swap& swap = *c.swap;
+  bool good = swap.getSwapItem() &&
+              static_cast<long long>(swap.getSwapMoney()) >= 2LL * swap.getSwapItem()->getPrice();
+  return good ? click(accept, "accept trade") : click(find("SwapAcceptBtnReject"), "reject trade");
+}
+
+bool PersonDriver::offerTrade(Player& player) {
+  GameBoardCreator& c = scene_.creator();
+  for (const auto& item : c.myBoard->getItems()) {
+    Player* owner = item->getOwner();
+    if (item->getType() != ItemType::LAND || !owner || owner == &player) continue;
+    const auto& related = item->getRelatedItems();
+    if (!related || related->empty()) continue;
+    bool missingOnlyThis = true;
+    for (const BoardItem* mate : *related) {
+      missingOnlyThis =
+          missingOnlyThis && mate->getOwner() == &player && mate->getBuildingCount() == 0;
+    }
+    if (!missingOnlyThis || item->getBuildingCount() != 0) continue;
+    int offer = 2 * item->getPrice();
+    if (player.getBudget() - offer < reserve) continue;
+    auto last = offered_.find(item->getBoardOrder());
+    if (last != offered_.end() && throws_ - last->second < kThrowsBetweenOffers) continue;
+    if (touch(item->getBoardOrder(), Icon::TRADE, "ask to buy")) {
+      offered_[item->getBoardOrder()] = throws_;
+      wantedOffer_ = offer;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool PersonDriver::improve(Player& player) {
   GameBoardCreator& c = scene_.creator();
+  if (offerTrade(player)) return true;
   for (const auto& item : c.myBoard->getItems()) {
     if (item->getOwner() != &player || !item->getIsMortgaged()) continue;
     if (player.getBudget() - item->getMortgage() * 11 / 10 >= 2 * reserve &&

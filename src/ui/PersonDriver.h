@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,8 +15,9 @@ class View;
 
 // Plays every person of a game scene by clicking only what a person could click: the roll
 // button, the deed card's buttons, the squares of the board, the dialogs' buttons. Its
-// policy is plain: buy while a reserve stays in hand, build on complete groups from spare
-// money, raise money only when a payment is owed. Between clicks it lets virtual time run
+// policy is plain: buy while a reserve stays in hand, offer twice the price for the last
+// estate of a group, sell an estate for twice its price, build on complete groups from
+// spare money, raise money only when a payment is owed. Between clicks it lets virtual time run
 // to the next moment anything happens, so a whole game takes milliseconds.
 class PersonDriver {
  public:
@@ -40,6 +42,8 @@ class PersonDriver {
   bool answerDeed(Player& player);
   bool raiseMoney(Player& player);
   bool improve(Player& player);
+  bool offerTrade(Player& player);
+  bool answerTrade();
   bool touch(int square, int icon, const std::string& why);
   View* find(const std::string& name) const;
   View* deedButton(int icon) const;
@@ -55,6 +59,10 @@ class PersonDriver {
   int wantedIcon_ = -1;
   // Touches already tried since the last throw, so a refused action is not tried forever.
   std::set<std::pair<int, int>> tried_;
+  // The money of the trade offer being made, and when each estate was last asked for.
+  static constexpr std::uint64_t kThrowsBetweenOffers = 40;
+  int wantedOffer_ = 0;
+  std::map<int, std::uint64_t> offered_;
 };
 
 }  // namespace zk

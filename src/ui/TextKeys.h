@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 156> kTextKeys = {
+inline constexpr std::array<std::string_view, 161> kTextKeys = {
     // Main menu buttons.
     "main_new",       // start a new game
     "main_load",      // continue the saved game
@@ -130,6 +130,10 @@ inline constexpr std::array<std::string_view, 156> kTextKeys = {
     "gold",        // money style: gold
     "world",       // name of the world board
 
+    // Game screen.
+    "roll_dice",        // the roll button
+    "pending_payment",  // shown while a person raises money for a payment or a buy
+
     // Title deed card.
     "title_deed",              // card heading
     "rent",                    // rent table: row label
@@ -172,6 +176,9 @@ inline constexpr std::array<std::string_view, 156> kTextKeys = {
     "is_accept_offer",    // question to the receiver
     "was_accepted",       // answer: accepted
     "was_not_accepted",   // answer: rejected
+    "swap_accept",        // the receiver's button: accept
+    "swap_reject",        // the receiver's button: reject
+    "menu_ok",            // close an answered offer
 
     // Jail dialog.
     "jail_remaining",  // wait for doubles; followed directly by the throws left
