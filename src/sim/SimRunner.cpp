@@ -1,5 +1,6 @@
 #include "sim/SimRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -88,6 +89,7 @@ SimSummary runGames(const SimOptions& options) {
     GameResult result = playGame(options, options.seed + static_cast<std::uint64_t>(i));
     ++summary.games;
     totalThrows += result.throws;
+    summary.maxTurns = std::max(summary.maxTurns, result.throws);
     if (result.stalled) {
       ++summary.stalls;
     } else if (!result.failure.empty()) {
@@ -112,8 +114,8 @@ std::string toJson(const SimSummary& s) {
   out << "{\"games\": " << s.games << ", \"finished\": " << s.finished
       << ", \"unfinished\": " << s.unfinished << ", \"stalls\": " << s.stalls
       << ", \"invariant_failures\": " << s.invariantFailures << ", \"mean_turns\": " << s.meanTurns
-      << ", \"wins_by_seat\": [" << s.winsBySeat[0] << ", " << s.winsBySeat[1] << ", "
-      << s.winsBySeat[2] << ", " << s.winsBySeat[3]
+      << ", \"max_turns\": " << s.maxTurns << ", \"wins_by_seat\": [" << s.winsBySeat[0] << ", "
+      << s.winsBySeat[1] << ", " << s.winsBySeat[2] << ", " << s.winsBySeat[3]
       << "], \"games_per_second\": " << s.gamesPerSecond << "}";
   return out.str();
 }
@@ -126,6 +128,7 @@ std::string toText(const SimSummary& s) {
       << "stalls            " << s.stalls << "\n"
       << "invariant failures " << s.invariantFailures << "\n"
       << "mean turns        " << s.meanTurns << "\n"
+      << "longest game      " << s.maxTurns << " turns\n"
       << "wins by seat      " << s.winsBySeat[0] << " " << s.winsBySeat[1] << " " << s.winsBySeat[2]
       << " " << s.winsBySeat[3] << "\n"
       << "games per second  " << s.gamesPerSecond << "\n";

@@ -11,7 +11,7 @@ struct SimOptions {
   std::uint64_t seed = 1;
   int players = 4;
   int edition = 0;               // 0 world, 1 vasteria
-  std::uint64_t turnCap = 1500;  // throws per game before it counts as unfinished
+  std::uint64_t turnCap = 3000;  // throws per game before it counts as unfinished
   bool eventLog = false;
 };
 
@@ -31,6 +31,7 @@ struct SimSummary {
   int stalls = 0;
   int invariantFailures = 0;
   double meanTurns = 0;
+  std::uint64_t maxTurns = 0;
   std::array<int, 4> winsBySeat{};
   double gamesPerSecond = 0;
   std::vector<std::string> failures;

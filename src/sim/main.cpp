@@ -19,7 +19,7 @@ void usage(std::ostream& out) {
          "  --seed S           seed of the first game; game i uses S + i (1)\n"
          "  --players P        2, 3 or 4 players (4)\n"
          "  --edition E        world or vasteria (world)\n"
-         "  --turn-cap T       throws before a game counts as unfinished (1500)\n"
+         "  --turn-cap T       throws before a game counts as unfinished (3000)\n"
          "  --json             one JSON object instead of the text summary\n"
          "  --events           print the event log of every game\n"
          "  --setup            set up a new game from the stored preferences, print it, stop\n"

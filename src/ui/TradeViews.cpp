@@ -29,7 +29,8 @@ void buildOfferView(View& root) {
   add(view, "SwapHeaderText", ViewKind::Label, {70, 95, 860, 60});
   add(view, "OfferDeed", ViewKind::Panel, {70, 170, 100, 130});
   add(view, "SwapMoneyText", ViewKind::Label, {200, 170, 420, 50});
-  add(view, "SwapInput", ViewKind::TextInput, {640, 170, 290, 50}).setText("0");
+  // Shows the slider's amount; the amount is chosen with the slider only, within its range.
+  add(view, "SwapInput", ViewKind::Label, {640, 170, 290, 50}).setText("0");
   add(view, "BtnSwapSlider", ViewKind::Slider, {200, 240, 730, 50});
   View& rorodad = add(view, "SwapShoppingCard", ViewKind::Toggle, {200, 300, 400, 50});
   add(rorodad, "Box", ViewKind::Image, {200, 305, 40, 40});
