@@ -9,6 +9,7 @@
 #include "model/BoardItem.h"
 #include "model/ExtensionMethods.h"
 #include "start/GameBoardCreator.h"
+#include "start/GamePrefs.h"
 #include "turn/TurnEngine.h"
 
 namespace zk {
@@ -211,12 +212,20 @@ void TradeOffers::acceptSwapOffer(Swap& swap) {
       button->child(1)->setText(std::to_string(player->getBudget()));
     }
   }
+  // Buildings are drawn in their owner's colour, so they are drawn again for the new owner.
+  const std::string style(GamePrefs::homeType[e.game().HOME_TYPE]);
+  auto redrawBuildings = [&c, &style](BoardItem& estate) {
+    if (estate.getBuildingType() != BuildingType::NONE)
+      c.boardView.drawBuildingImage(style, estate);
+  };
   c.boardView.setItemOwnerRectangle(item, bidder);
+  redrawBuildings(item);
   for (BoardItem* offered : swap.getOfferItems()) {
     // Only what the bidder still owns changes hands.
     if (offered->getOwner() != bidder || offered == &item) continue;
     offered->setOwner(receiver);
     c.boardView.setItemOwnerRectangle(*offered, receiver);
+    redrawBuildings(*offered);
   }
   e.event("P" + std::to_string(bidder->getPlayerNo()) + " trades for sq" +
           std::to_string(item.getBoardOrder()) + " from P" +

@@ -35,8 +35,8 @@ std::string checkInvariants(const GameBoardCreator& c) {
     }
     if (item->getBuildingType() == BuildingType::NONE) continue;
     if (item->getType() != ItemType::LAND) return square(*item) + " has buildings but is no land";
-    if (!owner || !item->isAllOwner())
-      return square(*item) + " has buildings on an incomplete group";
+    // A trade may hand over a built estate alone, so a group with buildings need not be whole.
+    if (!owner) return square(*item) + " has buildings but no owner";
     if (item->isRelatedMortgaged()) return square(*item) + " has buildings in a mortgaged group";
     int spread = static_cast<int>(item->getMaxGroupBuildingType()) -
                  static_cast<int>(item->getMinGroupBuildingType());

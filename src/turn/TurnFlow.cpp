@@ -48,7 +48,7 @@ void TurnFlow::onRollClick() {
 
 void TurnFlow::onSquareTouch(int n) {
   GameBoardCreator& c = e.c;
-  if (c.isGameLoading) return;
+  if (c.isGameLoading || n < 0 || n > 39) return;
   GameIsTouchable();
   if (!c.isTouchable) return;
   e.host.log.line("Hit name: " + std::to_string(n));
