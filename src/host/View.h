@@ -87,6 +87,7 @@ class View {
   // Named bool parameters (a money label's animator has "Idle").
   void setFlag(const std::string& flag, bool value) { flags_[flag] = value; }
   bool flag(const std::string& flag) const;
+  bool hasFlag(const std::string& flag) const { return flags_.count(flag) > 0; }
 
   // Buttons. click() runs the handler when the view is visible, enabled and has one.
   void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }

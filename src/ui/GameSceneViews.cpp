@@ -181,20 +181,13 @@ void setRect(View* view, Rect rect) {
   if (view) view->setRect(rect);
 }
 
-// A button's label beside its icon, or the icon alone in the middle when it has no label
-// text to show (the roll button).
-void placeButton(View* button, Rect rect, bool iconOnly = false) {
+// A button's label beside its icon.
+void placeButton(View* button, Rect rect, float iconSize = 44) {
   if (!button) return;
   button->setRect(rect);
-  const float icon = std::min(rect.h - 20.f, iconOnly ? 90.f : 44.f);
-  if (iconOnly) {
-    setRect(button->child(1),
-            {rect.x + (rect.w - icon) / 2, rect.y + (rect.h - icon) / 2, icon, icon});
-    setRect(button->child(0), {rect.x + 10, rect.y, rect.w - 20, rect.h});
-    return;
-  }
-  setRect(button->child(1), {rect.x + 12, rect.y + (rect.h - icon) / 2, icon, icon});
-  setRect(button->child(0), {rect.x + 20 + icon, rect.y + 4, rect.w - 32 - icon, rect.h - 8});
+  const float icon = std::min(rect.h - 20.f, iconSize);
+  setRect(button->child(1), {rect.x + 14, rect.y + (rect.h - icon) / 2, icon, icon});
+  setRect(button->child(0), {rect.x + 24 + icon, rect.y + 4, rect.w - 38 - icon, rect.h - 8});
 }
 
 void placeSeat(View& root, int seat, Rect rect) {
@@ -234,25 +227,25 @@ void placePending(View& root, Rect rect) {
 }
 
 void layoutPortrait(View& root, float height) {
-  // Extra height goes above and below the panel in equal parts.
-  const float top = kBoard + (height - GameSceneViews::kHeight) / 2;
-  const float seatW = 235, seatH = 110;
+  // The panel's rows sit in the middle of the room below the board.
+  constexpr float kRows = 130 + 50 + 130 + 40 + 120;
+  const float top = kBoard + std::max(50.f, (height - kBoard - kRows) / 2);
+  const float seatW = 235, seatH = 130;
   for (int seat = 0; seat < 4; ++seat) {
-    placeSeat(root, seat, {10.f + seat * (seatW + 10.f), top + 70, seatW, seatH});
+    placeSeat(root, seat, {10.f + seat * (seatW + 10.f), top, seatW, seatH});
   }
-  placeButton(root.child("RollButton"), {360, top + 220, 280, 140}, true);
-  placePending(root, {100, top + 400, 800, 120});
+  placeButton(root.child("RollButton"), {330, top + seatH + 50, 340, 130}, 90);
+  placePending(root, {100, top + seatH + 220, 800, 120});
 }
 
 void layoutLandscape(View& root, float width) {
   const float left = kBoard + 20;
   const float panel = width - kBoard - 40;
-  const float seatW = (panel - 30) / 4, seatH = seatW * 110 / 235;
+  const float seatW = (panel - 30) / 4, seatH = seatW * 130 / 235;
   for (int seat = 0; seat < 4; ++seat) {
     placeSeat(root, seat, {left + seat * (seatW + 10.f), 60, seatW, seatH});
   }
-  placeButton(root.child("RollButton"), {left + (panel - 260) / 2, 60 + seatH + 40, 260, 130},
-              true);
+  placeButton(root.child("RollButton"), {left + (panel - 340) / 2, 60 + seatH + 40, 340, 130}, 90);
   placePending(root, {left, 60 + seatH + 200, panel, 120});
 }
 
@@ -291,22 +284,22 @@ GameSceneViews::SquareParts GameSceneViews::squareParts(int index) {
     const float inner = bottom ? s.y + band : s.y;
     const float ox = s.x + (s.w - badge) / 2;
     if (bottom) {
-      p.name = {s.x + 3, inner + 2, s.w - 6, 58};
-      p.price = {s.x + 3, inner + 62, s.w - 6, 20};
-      p.owner = {ox, s.y + s.h - badge - 2, badge, badge};
+      p.name = {s.x + 3, inner + 2, s.w - 6, 56};
+      p.price = {s.x + 3, inner + 59, s.w - 6, 20};
+      p.owner = {ox, s.y + s.h - badge - 3, badge, badge};
     } else {
-      p.owner = {ox, s.y + 2, badge, badge};
-      p.price = {s.x + 3, s.y + badge + 4, s.w - 6, 20};
-      p.name = {s.x + 3, s.y + badge + 26, s.w - 6, 58};
+      p.owner = {ox, s.y + 3, badge, badge};
+      p.price = {s.x + 3, s.y + badge + 5, s.w - 6, 20};
+      p.name = {s.x + 3, s.y + badge + 26, s.w - 6, 56};
     }
   } else {
     const bool left = side == 1;
     p.band = {left ? s.x + s.w - band : s.x, s.y, band, s.h};
     const float x0 = left ? s.x + 3 : s.x + band + 3;
     const float w = s.w - band - 6;
-    p.name = {x0, s.y + 3, w, 56};
-    p.price = {left ? x0 + badge + 4 : x0, s.y + s.h - 32, w - badge - 4, 26};
-    p.owner = {left ? x0 : x0 + w - badge, s.y + s.h - badge - 5, badge, badge};
+    p.name = {x0, s.y + 2, w, 48};
+    p.price = {left ? x0 + badge + 4 : x0, s.y + s.h - 29, w - badge - 4, 26};
+    p.owner = {left ? x0 : x0 + w - badge, s.y + s.h - badge - 4, badge, badge};
   }
   p.building = {p.band.x + (p.band.w - mark) / 2, p.band.y + (p.band.h - mark) / 2, mark, mark};
   return p;

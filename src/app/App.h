@@ -1,0 +1,101 @@
+#pragma once
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/AudioPlayer.h"
+#include "app/BoardPainter.h"
+#include "app/FontSet.h"
+#include "app/FrameStats.h"
+#include "app/InputRouter.h"
+#include "app/SpriteCache.h"
+#include "app/TextPainter.h"
+#include "app/ViewRenderer.h"
+#include "app/Viewport.h"
+#include "host/Host.h"
+
+namespace zk {
+
+class GameScene;
+
+// The window: one host, its scenes drawn every frame, input fed to them, sounds played.
+// Headless (screenshots, tests) it draws offscreen with the software renderer into a
+// picture of the asked size.
+class App {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit App(AppOptions options, Clock::time_point started = Clock::now());
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Window, renderer, fonts, sounds and the first scene; false with the reason.
+  bool start(std::string& problem);
+  // Frames until the window closes (or --frames); the exit code.
+  int run();
+  // One frame of dt seconds of game time: events, waiting routines, layout, drawing.
+  void frame(double dt);
+  // Headless: draws into a picture of that size from now on.
+  bool setSize(int width, int height);
+  // Headless: plays --turns throws and waits for --show; false with the reason.
+  bool playScript(std::string& problem);
+  bool savePng(const std::string& path, std::string& problem);
+  // Lays the scene out for a picture of that size and sets every text without drawing;
+  // returns the texts that fit nowhere. The scene is laid out for its own size again after.
+  std::vector<ViewRenderer::Overflow> measure(int width, int height);
+  // Sprites asked for that have no picture.
+  const std::set<std::string>& missingSprites() const { return sprites_->missing(); }
+  // Loads a scene and lays it out for the current size.
+  bool loadScene(int scene);
+  bool setLanguage(const std::string& code);
+
+  Host& host() { return *host_; }
+  View* root() const { return host_->scenes.root(); }
+  GameScene* gameScene() const;
+  const Viewport& viewport() const { return viewport_; }
+  ViewRenderer& renderer() { return *renderer_; }
+  InputRouter& input() { return input_; }
+  const FrameStats& stats() const { return stats_; }
+  SDL_Window* window() const { return window_; }
+  double firstFrameSeconds() const { return firstFrameSeconds_; }
+
+ private:
+  void setUpScripted();
+  void registerScenes();
+  void layout();
+  void syncPainter();
+  void draw();
+
+  AppOptions options_;
+  Clock::time_point started_;
+  std::unique_ptr<Host> host_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  int width_ = 0, height_ = 0;
+  float laidOutAspect_ = 0;
+  const View* laidOutRoot_ = nullptr;
+  std::unique_ptr<FontSet> fonts_ = std::make_unique<FontSet>();
+  std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<TextPainter> text_;
+  std::unique_ptr<ViewRenderer> renderer_;
+  std::unique_ptr<BoardPainter> painter_;
+  const SceneController* paintedScene_ = nullptr;
+  std::unique_ptr<AudioPlayer> audio_;
+  InputRouter input_;
+  Viewport viewport_;
+  FrameStats stats_;
+  double firstFrameSeconds_ = -1;
+  // What the last drawn frame showed; a frame showing the same is not drawn again.
+  std::uint64_t shownState_ = 0;
+  bool mustDraw_ = true;
+  bool drawn_ = false;
+  bool sdlStarted_ = false;
+};
+
+}  // namespace zk

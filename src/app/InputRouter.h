@@ -1,0 +1,59 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/Viewport.h"
+#include "host/View.h"
+
+namespace zk {
+
+class SceneController;
+
+// Turns the window's events into the view tree's clicks. Mouse and touch press and release
+// on the same view to click it; while a dialog is shown only its own views take input.
+// Keys: Escape goes to the scene; Tab and the arrows move a focus ring over what can be
+// clicked, Enter clicks it; R or Space rolls, B buys, N declines, Y confirms, C cancels.
+class InputRouter {
+ public:
+  // True when the event was meant for the views (it may have changed them).
+  bool handle(const SDL_Event& event, View& root, const Viewport& viewport,
+              SceneController* controller);
+  // Points per pixel: window coordinates times this give drawable pixels (HiDPI).
+  void setPixelRatio(float ratio) { pixelRatio_ = ratio; }
+  // Drops what no longer exists or no longer takes input; call once per frame.
+  void refresh(View& root, const Viewport& viewport);
+
+  const View* focus() const { return focus_; }
+  const View* hover() const { return hover_; }
+  const View* pressed() const { return pressed_; }
+  const View* openDropdown() const { return dropdown_; }
+  bool quitAsked() const { return quit_; }
+
+  // The view that takes a touch at the point (design units), honouring dialogs.
+  static View* pick(View& root, float x, float y);
+  // The views that take input now, in drawing order (inside the topmost dialog when one
+  // is shown).
+  static std::vector<View*> targets(View& root);
+  // The clickable view a shortcut key stands for, or none.
+  static View* shortcut(View& root, SDL_Keycode key);
+
+ private:
+  void press(View& root, float x, float y);
+  void release(View& root, float x, float y);
+  void activate(View& view, float x);
+  bool key(const SDL_KeyboardEvent& key, View& root, SceneController* controller);
+  void moveFocus(View& root, int step);
+  void moveFocusSpatially(View& root, int dx, int dy);
+
+  float pixelRatio_ = 1;
+  float lastX_ = -1, lastY_ = -1;
+  View* focus_ = nullptr;
+  View* hover_ = nullptr;
+  View* pressed_ = nullptr;
+  View* dropdown_ = nullptr;
+  View* dragging_ = nullptr;
+  bool quit_ = false;
+};
+
+}  // namespace zk

@@ -1,0 +1,190 @@
+#include <functional>
+#include <map>
+#include <set>
+
+#include "AppFixture.h"
+#include "host/Localization.h"
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "start/GamePrefs.h"
+
+namespace zk {
+
+namespace {
+
+struct Size {
+  int w, h;
+};
+constexpr Size kSizes[] = {{720, 1280}, {1080, 1920}, {1280, 720}, {1920, 1080}};
+
+// Texts the information box shows; the longest of them must fit as well as the shortest.
+const char* const kInfoKeys[] = {
+    "not_enough_budget",  "not_enough_money_to_pay_rent", "was_bankrupt",
+    "was_bankrupt_other", "was_bankrupt_win_player",      "was_bankrupt_other_win_player"};
+
+using Opener = std::function<void(GameScene&)>;
+
+BoardItem& estate(GameScene& scene, int square) {
+  return *scene.creator().myBoard->getItem(square);
+}
+
+Player& seat(GameScene& scene, int index) {
+  return *scene.creator().myGame->players[index];
+}
+
+// How each dialog of the game scene is opened, by the game's own code.
+const std::map<std::string, Opener>& openers() {
+  static const std::map<std::string, Opener> table = {
+      {"Deed", [](GameScene& s) { s.properties().showDeed(39); }},
+      {"InfoView",
+       [](GameScene& s) {
+         s.turn().landing.showInfo(s.turn().text("not_enough_money_to_pay_rent"), [] {});
+       }},
+      {"BuyView", [](GameScene& s) { s.turn().landing.drawBuyView(estate(s, 39)); }},
+      {"JailView", [](GameScene& s) { s.turn().jail.jailControl(); }},
+      {"CardChance", [](GameScene& s) { s.turn().cards.drawItemCard(ItemType::CHANCE, "USER"); }},
+      {"PlayerItemsView",
+       [](GameScene& s) {
+         for (int square : {1, 3, 5, 6, 8, 9, 11, 12, 13, 14, 16, 18, 19, 21, 23, 24, 26, 27}) {
+           estate(s, square).setOwner(&seat(s, 0));
+         }
+         s.properties().drawPlayerItemsDialog(seat(s, 0));
+       }},
+      {"SwapView",
+       [](GameScene& s) {
+         estate(s, 37).setOwner(&seat(s, 1));
+         estate(s, 39).setOwner(&seat(s, 1));
+         s.properties().trades.drawSwapAlertDialog(estate(s, 39));
+       }},
+      {"SwapAcceptView",
+       [](GameScene& s) {
+         estate(s, 37).setOwner(&seat(s, 1));
+         estate(s, 39).setOwner(&seat(s, 1));
+         s.properties().trades.drawSwapAlertDialog(estate(s, 39));
+         s.properties().trades.OnSwapOfferClick();
+       }},
+  };
+  return table;
+}
+
+std::vector<std::string> dialogsOf(View& root) {
+  std::vector<std::string> names;
+  for (const auto& child : root.children()) {
+    if (child->isModal()) names.push_back(child->name());
+  }
+  return names;
+}
+
+void hideDialogs(View& root) {
+  for (const auto& child : root.children()) {
+    if (child->isModal()) child->setShown(false);
+  }
+}
+
+class RenderTest : public AppFixture {
+ protected:
+  // Every text fits at every size; a failure names the text, its view and the size.
+  void expectFits(const std::string& what) {
+    for (const Size& size : kSizes) {
+      for (const auto& overflow : app->measure(size.w, size.h)) {
+        ADD_FAILURE() << what << " at " << size.w << "x" << size.h << ": \"" << overflow.text
+                      << "\" overflows " << (overflow.view.empty() ? "the board" : overflow.view);
+      }
+    }
+  }
+};
+
+TEST_F(RenderTest, EveryDialogOfTheGameSceneIsInTheTest) {
+  open(720, 1280);
+  const std::vector<std::string> dialogs = dialogsOf(root());
+  EXPECT_GE(dialogs.size(), openers().size());
+  for (const std::string& name : dialogs) {
+    EXPECT_EQ(openers().count(name), 1u) << "dialog " << name << " has no opener in this test";
+  }
+  for (const auto& entry : openers()) {
+    EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), entry.first), dialogs.end())
+        << entry.first << " is no longer a dialog of the scene";
+  }
+}
+
+class LanguageRenderTest : public RenderTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LanguageRenderTest, BoardAndEveryDialogDrawAndFitAtEverySize) {
+  open(720, 1280);
+  ASSERT_TRUE(app->setLanguage(GetParam()));
+  ASSERT_TRUE(app->loadScene(1));
+  expectFits("the board");
+  app->frame(0);
+  for (const auto& [name, opener] : openers()) {
+    ASSERT_TRUE(app->loadScene(1));
+    hideDialogs(root());
+    opener(*scene());
+    ASSERT_TRUE(view(name).isShown()) << name << " did not open";
+    expectFits(name);
+    // Drawn in full once per dialog; English at every size, the others at the smallest.
+    const bool everySize = GetParam() == "en";
+    for (const Size& size : kSizes) {
+      if (!everySize && size.w != 720) continue;
+      ASSERT_TRUE(app->setSize(size.w, size.h));
+      app->frame(0);
+    }
+    ASSERT_TRUE(app->setSize(720, 1280));
+  }
+  EXPECT_TRUE(app->missingSprites().empty()) << *app->missingSprites().begin();
+}
+
+TEST_P(LanguageRenderTest, EveryCardAndInformationTextFitsItsBox) {
+  open(720, 1280);
+  ASSERT_TRUE(app->setLanguage(GetParam()));
+  ASSERT_TRUE(app->loadScene(1));
+  GameScene& s = *scene();
+  s.turn().cards.drawItemCard(ItemType::CHANCE, "USER");
+  View& text = *view("CardChance").child(1);
+  std::set<std::string> keys;
+  for (const auto& item : s.creator().myBoard->getChances()) keys.insert(item->getText());
+  for (const auto& item : s.creator().myBoard->getChests()) keys.insert(item->getText());
+  ASSERT_FALSE(keys.empty());
+  for (const std::string& key : keys) {
+    text.setText(Localization::compose(app->host().localization.textOr(key, key), {"25000"}));
+    expectFits(key);
+  }
+  hideDialogs(root());
+  for (const char* key : kInfoKeys) {
+    s.turn().landing.showInfo(
+        Localization::compose(s.turn().text(key), {"Dilek", "Chen", "1234567"}), [] {});
+    expectFits(key);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageRenderTest,
+                         ::testing::Values("tr", "en", "fr", "de", "id", "it", "pt", "ru", "es",
+                                           "pl", "hi"));
+
+TEST_F(RenderTest, LandscapeMovesThePanelsRightOfTheBoardAndKeepsEveryName) {
+  open(1280, 720);
+  std::vector<std::string> before;
+  std::function<void(const View&)> names = [&](const View& v) {
+    before.push_back(v.name());
+    for (const auto& c : v.children()) names(*c);
+  };
+  names(root());
+  const Rect seat = view("PlayerButton1").rect();
+  EXPECT_GE(seat.x, 1000.f);
+  EXPECT_GE(view("RollButton").rect().x, 1000.f);
+  const Rect deed = view("Deed").rect();
+  EXPECT_GE(deed.x, 1000.f);
+  // The deed card's rows moved with it.
+  EXPECT_GE(view("Deed").child(0)->rect().x, deed.x);
+  ASSERT_TRUE(app->setSize(720, 1280));
+  EXPECT_LT(view("PlayerButton1").rect().y, root().rect().h);
+  EXPECT_GE(view("PlayerButton1").rect().y, 1000.f);
+  EXPECT_LT(view("Deed").rect().x + view("Deed").rect().w, 1000.f);
+  std::vector<std::string> after;
+  before.swap(after);
+  names(root());
+  EXPECT_EQ(before, after);
+}
+
+}  // namespace
+
+}  // namespace zk
