@@ -11,13 +11,6 @@
 
 namespace zk {
 
-namespace {
-
-constexpr const char* kRentKeys[6] = {"only_land",   "one_house",  "two_house",
-                                      "three_house", "four_house", "hotel"};
-
-}  // namespace
-
 void PropertyManager::start() {
   for (const auto& player : e.game().players) {
     Player* p = player.get();
@@ -36,41 +29,10 @@ void PropertyManager::drawAlertDialog(BoardItem& item, bool move) {
   showDeed(item.getBoardOrder());
 }
 
-void PropertyManager::fillDeed(const BoardItem& item) {
-  View& deed = e.need("Deed");
-  View& band = *deed.child(0);
-  if (item.getColor()) {
-    const RGBCode& color = *item.getColor();
-    band.setTint({color.RCode, color.GCode, color.BCode, 1});
-  } else {
-    band.setTint({0.85f, 0.85f, 0.85f, 1});
-  }
-  const std::string& name = item.getName();
-  band.child(0)->setText(name.find("board_") != std::string::npos ? e.text(name) : name);
-  deed.child(1)->setText(e.text("title_deed"));
-  View& table = *deed.child(2);
-  const int rents[6] = {item.getLandRent(),        item.getFirstHouseRent(),
-                        item.getSecondHouseRent(), item.getThirdHouseRent(),
-                        item.getFourthHouseRent(), item.getHotelRent()};
-  for (int row = 0; row < 6; ++row) {
-    table.child(row * 3)->setText(e.text("rent"));
-    table.child(row * 3 + 1)->setText(e.text(kRentKeys[row]));
-    table.child(row * 3 + 2)->setText(std::to_string(rents[row]));
-  }
-  deed.child(3)->setText(e.text("title_deed_explanation"));
-  deed.child(4)->setText(e.text("costOf_House"));
-  deed.child(5)->setText(e.text("each_one") + " " + std::to_string(item.getBuildingCost()));
-  deed.child(6)->setText(e.text("costOf_Hotel"));
-  deed.child(7)->setText(std::to_string(item.getBuildingCost()));
-  deed.child(8)->setText(e.text("sumOf_HotelCost"));
-  deed.child(9)->setText(e.text("mortgage"));
-  deed.child(10)->setText(std::to_string(item.getMortgage()));
-}
-
 void PropertyManager::showDeed(int boardItemNo) {
   BoardItem* item = e.board().getItem(boardItemNo);
   if (!item || boardItemNo < 0 || boardItemNo > 39) return;
-  fillDeed(*item);
+  deedCard.fill(*item);
   e.c.isBuy = item->getOwner() == nullptr;
   e.need("Deed").setShown(true);
   buttonControl(*item, e.active(), e.c.move);

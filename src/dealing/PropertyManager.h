@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "dealing/DeedCard.h"
 #include "dealing/TradeOffers.h"
 #include "dealing/UIDeeds.h"
 #include "turn/DealingHooks.h"
@@ -24,7 +25,8 @@ class PropertyManager : public DealingHooks {
   static constexpr std::array<const char*, 9> DeedSprites = {
       "buy", "auction", "build", "rent", "trade", "sell", "mortgage", "redeem", "cancel"};
 
-  explicit PropertyManager(TurnEngine& engine) : deeds(engine), trades(engine, deeds), e(engine) {}
+  explicit PropertyManager(TurnEngine& engine)
+      : deeds(engine), trades(engine, deeds), deedCard(engine), e(engine) {}
   // Binds the player buttons to their estate lists and the pending buy's cancel button.
   void start();
 
@@ -53,10 +55,10 @@ class PropertyManager : public DealingHooks {
 
   UIDeeds deeds;
   TradeOffers trades;
+  DeedCard deedCard;
 
  private:
   void setButton(int index, const std::string& key, Icon icon, std::function<void()> onClick);
-  void fillDeed(const BoardItem& item);
   bool paymentPending() const;
   TurnEngine& e;
 };

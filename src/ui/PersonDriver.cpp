@@ -18,7 +18,11 @@ bool clickable(const View* view) {
 
 }  // namespace
 
-PersonDriver::PersonDriver(Host& host, GameScene& scene) : host_(host), scene_(scene) {}
+PersonDriver::PersonDriver(Host& host, GameScene& scene)
+    : host_(host),
+      scene_(scene),
+      press_([](View& view) { view.click(); }),
+      slide_([](View& slider, float value) { slider.setValue(value, true); }) {}
 
 View* PersonDriver::find(const std::string& name) const {
   return scene_.creator().view(name);
@@ -27,7 +31,7 @@ View* PersonDriver::find(const std::string& name) const {
 bool PersonDriver::click(View* view, const std::string& what) {
   if (!clickable(view)) return false;
   lastAction_ = what;
-  view->click();
+  press_(*view);
   return true;
 }
 
@@ -48,7 +52,7 @@ bool PersonDriver::touch(int square, int icon, const std::string& why) {
   wantedSquare_ = square;
   wantedIcon_ = icon;
   lastAction_ = why + " sq" + std::to_string(square);
-  view->click();
+  press_(*view);
   return true;
 }
 
@@ -81,9 +85,9 @@ bool PersonDriver::answerDialogs(Player& player) {
     View* pay = find("TogglePay");
     View* useCard = find("ToggleUseCard");
     if (clickable(useCard)) {
-      useCard->click();
+      press_(*useCard);
     } else if (clickable(pay) && player.getBudget() >= reserve) {
-      pay->click();
+      press_(*pay);
     }
     return click(find("JailOK"), "jail choice");
   }
@@ -93,7 +97,7 @@ bool PersonDriver::answerDialogs(Player& player) {
   if (View* offer = find("SwapView"); offer && offer->isShown()) {
     View* slider = find("BtnSwapSlider");
     if (wantedOffer_ > 0 && slider) {
-      slider->setValue(static_cast<float>(wantedOffer_), true);
+      slide_(*slider, static_cast<float>(wantedOffer_));
       wantedOffer_ = 0;
       return click(find("BtnSwapTrade"), "offer trade");
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +30,13 @@ class PersonDriver {
   // Steps until the game is over, stalls, or `throws` throws were made (0: no limit).
   Step playUntil(std::uint64_t throws);
 
+  // How a press reaches a view and how a slider is moved: directly by default; the window's
+  // tests send them as mouse or keyboard events instead.
+  using Press = std::function<void(View&)>;
+  using Slide = std::function<void(View&, float)>;
+  void setPress(Press press) { press_ = std::move(press); }
+  void setSlide(Slide slide) { slide_ = std::move(slide); }
+
   std::uint64_t throws() const { return throws_; }
   const std::string& lastAction() const { return lastAction_; }
   // The reserve kept in hand when buying and building.
@@ -54,6 +62,8 @@ class PersonDriver {
   int idleFrames_ = 0;
   std::uint64_t throws_ = 0;
   std::string lastAction_;
+  Press press_;
+  Slide slide_;
   // The square touched and the deed action wanted from it.
   int wantedSquare_ = -1;
   int wantedIcon_ = -1;

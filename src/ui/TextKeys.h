@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 161> kTextKeys = {
+inline constexpr std::array<std::string_view, 165> kTextKeys = {
     // Main menu buttons.
     "main_new",       // start a new game
     "main_load",      // continue the saved game
@@ -135,20 +135,24 @@ inline constexpr std::array<std::string_view, 161> kTextKeys = {
     "pending_payment",  // shown while a person raises money for a payment or a buy
 
     // Title deed card.
-    "title_deed",              // card heading
-    "rent",                    // rent table: row label
-    "only_land",               // rent table: no building
-    "one_house",               // rent table: one house
-    "two_house",               // rent table: two houses
-    "three_house",             // rent table: three houses
-    "four_house",              // rent table: four houses
-    "hotel",                   // rent table: a hotel
-    "title_deed_explanation",  // the doubled rent of a complete group
-    "costOf_House",            // heading of the building costs
-    "each_one",                // followed by a space and the cost of one house
-    "costOf_Hotel",            // followed by the cost of the hotel
-    "sumOf_HotelCost",         // a hotel needs four houses first
-    "mortgage",                // followed by the mortgage value
+    "title_deed",               // card heading
+    "rent",                     // rent table: row label
+    "only_land",                // rent table: no building
+    "one_house",                // rent table: one house
+    "two_house",                // rent table: two houses
+    "three_house",              // rent table: three houses
+    "four_house",               // rent table: four houses
+    "hotel",                    // rent table: a hotel
+    "title_deed_explanation",   // the doubled rent of a complete group
+    "deed_malls_owned",         // mall deed: rent row, "%1$s" the number of malls
+    "deed_bridges_owned",       // bridge deed: multiplier row, "%1$s" the number of bridges
+    "deed_mall_explanation",    // mall deed: how its rent works
+    "deed_bridge_explanation",  // bridge deed: how its rent works
+    "costOf_House",             // heading of the building costs
+    "each_one",                 // followed by a space and the cost of one house
+    "costOf_Hotel",             // followed by the cost of the hotel
+    "sumOf_HotelCost",          // a hotel needs four houses first
+    "mortgage",                 // followed by the mortgage value
 
     // Deed card buttons.
     "buy_land",       // buy the estate; also the buy dialog's confirm button
