@@ -6,6 +6,7 @@
 #include "start/BoardLayout.h"
 #include "start/GameBoardCreator.h"
 #include "ui/TradeViews.h"
+#include "ui/ViewBuilder.h"
 
 namespace zk {
 
@@ -16,37 +17,10 @@ constexpr Tint kIncome = {0.10f, 0.55f, 0.22f, 1};
 constexpr Tint kExpense = {0.78f, 0.12f, 0.12f, 1};
 constexpr Tint kPendingTint = {1.f, 0.95f, 0.82f, 1};
 
-View& add(View& parent, const std::string& name, ViewKind kind, Rect rect = {}) {
-  View& view = parent.addChild(name, kind);
-  view.setRect(rect);
-  return view;
-}
-
-View& label(View& parent, const std::string& name, Rect rect, TextAlign align) {
-  View& view = add(parent, name, ViewKind::Label, rect);
-  view.setAlign(align);
-  return view;
-}
-
-// A button with its label as child 0 and its icon as child 1.
-View& addButton(View& parent, const std::string& name, Rect rect = {}) {
-  View& button = add(parent, name, ViewKind::Button, rect);
-  add(button, "Label", ViewKind::Label);
-  add(button, "Icon", ViewKind::Image);
-  if (rect.w > 0) {
-    button.child(0)->setRect({rect.x + 60, rect.y, rect.w - 70, rect.h});
-    button.child(1)->setRect({rect.x + 10, rect.y + rect.h / 2 - 20, 40, 40});
-  }
-  return button;
-}
-
-// Dialogs are built over the board's centre; layout() moves them where they belong.
-View& addDialog(View& root, const std::string& name, Rect rect) {
-  View& dialog = add(root, name, ViewKind::Panel, rect);
-  dialog.setShown(false);
-  dialog.setModal(true);
-  return dialog;
-}
+using viewbuild::add;
+using viewbuild::addButton;
+using viewbuild::addDialog;
+using viewbuild::label;
 
 void addSquareLayer(View& root, const char* name, ViewKind kind, bool shown) {
   View& layer = root.addChild(name);

@@ -2,25 +2,14 @@
 
 #include <string>
 
-#include "host/View.h"
+#include "ui/ViewBuilder.h"
 
 namespace zk {
 
 namespace {
 
-View& add(View& parent, const std::string& name, ViewKind kind, Rect rect) {
-  View& view = parent.addChild(name, kind);
-  view.setRect(rect);
-  return view;
-}
-
-View& addButton(View& parent, const std::string& name, Rect rect) {
-  View& button = add(parent, name, ViewKind::Button, rect);
-  add(button, "Label", ViewKind::Label, {rect.x + 10, rect.y, rect.w - 20, rect.h});
-  add(button, "Icon", ViewKind::Image, {rect.x + 10, rect.y + rect.h / 2 - 20, 40, 40})
-      .setShown(false);
-  return button;
-}
+using viewbuild::add;
+using viewbuild::addButton;
 
 void buildOfferView(View& root) {
   View& view = add(root, "SwapView", ViewKind::Panel, {50, 80, 900, 860});

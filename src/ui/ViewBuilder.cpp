@@ -1,0 +1,35 @@
+#include "ui/ViewBuilder.h"
+
+namespace zk::viewbuild {
+
+View& add(View& parent, const std::string& name, ViewKind kind, Rect rect) {
+  View& view = parent.addChild(name, kind);
+  view.setRect(rect);
+  return view;
+}
+
+View& label(View& parent, const std::string& name, Rect rect, TextAlign align) {
+  View& view = add(parent, name, ViewKind::Label, rect);
+  view.setAlign(align);
+  return view;
+}
+
+View& addButton(View& parent, const std::string& name, Rect rect) {
+  View& button = add(parent, name, ViewKind::Button, rect);
+  add(button, "Label", ViewKind::Label);
+  add(button, "Icon", ViewKind::Image);
+  if (rect.w > 0) {
+    button.child(0)->setRect({rect.x + 60, rect.y, rect.w - 70, rect.h});
+    button.child(1)->setRect({rect.x + 10, rect.y + rect.h / 2 - 20, 40, 40});
+  }
+  return button;
+}
+
+View& addDialog(View& root, const std::string& name, Rect rect) {
+  View& dialog = add(root, name, ViewKind::Panel, rect);
+  dialog.setShown(false);
+  dialog.setModal(true);
+  return dialog;
+}
+
+}  // namespace zk::viewbuild

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "host/View.h"
+
+namespace zk::viewbuild {
+
+// Small helpers the scene builders share to add named views.
+View& add(View& parent, const std::string& name, ViewKind kind, Rect rect = {});
+View& label(View& parent, const std::string& name, Rect rect, TextAlign align);
+// A button with its label as child 0 and its icon as child 1.
+View& addButton(View& parent, const std::string& name, Rect rect = {});
+// A dialog: hidden until opened, and it takes every touch while shown.
+View& addDialog(View& root, const std::string& name, Rect rect);
+
+}  // namespace zk::viewbuild
