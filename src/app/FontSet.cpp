@@ -3,19 +3,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
+
+#include "host/TextCase.h"
 
 namespace zk {
-
-namespace {
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return text;
-}
-
-}  // namespace
 
 FontSet::~FontSet() {
   for (auto& entry : fonts_) TTF_CloseFont(entry.second);
@@ -38,7 +29,7 @@ std::string FontSet::match(const std::string& family, bool bold) {
     FcChar8* foundFamily = nullptr;
     if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
         FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
-        lower(reinterpret_cast<const char*>(foundFamily)) == lower(family)) {
+        lowerAscii(reinterpret_cast<const char*>(foundFamily)) == lowerAscii(family)) {
       path = reinterpret_cast<const char*>(file);
     }
     FcPatternDestroy(found);

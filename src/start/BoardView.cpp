@@ -1,8 +1,6 @@
 #include "start/BoardView.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "host/TextCase.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 
@@ -88,9 +86,7 @@ void BoardView::drawBuildingImage(const std::string& style, BoardItem& item) {
     item.setItemBuilding("");
     return;
   }
-  std::string color = toString(item.getOwner()->getColor());
-  std::transform(color.begin(), color.end(), color.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  std::string color = lowerAscii(toString(item.getOwner()->getColor()));
   std::string sprite =
       "Textures/gfx/" + style + "/cl_" + buildingKind(item.getBuildingType()) + "_" + color;
   view->setSprite(sprite);

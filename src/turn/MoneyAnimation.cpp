@@ -1,7 +1,6 @@
 #include "turn/MoneyAnimation.h"
 
-#include <algorithm>
-#include <cctype>
+#include "host/TextCase.h"
 
 #include "host/Host.h"
 #include "model/BoardItem.h"
@@ -9,16 +8,6 @@
 #include "turn/TurnEngine.h"
 
 namespace zk {
-
-namespace {
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return text;
-}
-
-}  // namespace
 
 View* MoneyAnimation::labelOf(const Player& player, const char* suffix) const {
   int no = player.getPlayerNo();
@@ -39,7 +28,7 @@ MoneyAnimation::Labels MoneyAnimation::findAnimText(const BoardItem* item,
   const Player& payer = e.active();
   const Player* other =
       item && item->getOwner() && item->getOwner() != &payer ? item->getOwner() : nullptr;
-  std::string kind = lower(type);
+  std::string kind = lowerAscii(type);
   Labels labels;
   if (kind.find("in") != std::string::npos) {
     if (other) {
