@@ -299,7 +299,7 @@ void App::draw() {
   drawn_ = true;
 }
 
-void App::frame(double dt) {
+void App::handleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -310,6 +310,10 @@ void App::frame(double dt) {
     if (View* view = root()) input_.handle(event, *view, viewport_, host_->scenes.controller());
     if (host_->scenes.applyPending()) layout();
   }
+}
+
+void App::frame(double dt) {
+  handleEvents();
   host_->scheduler.frame(dt);
   if (host_->scenes.applyPending()) layout();
   layout();

@@ -40,6 +40,8 @@ class App {
   int run();
   // One frame of dt seconds of game time: events, waiting routines, layout, drawing.
   void frame(double dt);
+  // The events part of a frame: the window's waiting events go to the views.
+  void handleEvents();
   // Headless: draws into a picture of that size from now on.
   bool setSize(int width, int height);
   // Headless: plays --turns throws and waits for --show; false with the reason.

@@ -151,13 +151,10 @@ void InputRouter::activate(View& view, float x) {
       focus_ = &view;
       SDL_StartTextInput();
       return;
-    case ViewKind::Slider: {
-      const Rect& r = view.rect();
-      const float share = r.w > 0 ? std::clamp((x - r.x) / r.w, 0.f, 1.f) : 0.f;
-      view.setValue(view.minValue() + share * (view.maxValue() - view.minValue()), true);
+    case ViewKind::Slider:
+      view.setValue(ViewRenderer::sliderValueAt(view, x), true);
       if (view.hasOnClick()) view.click();
       return;
-    }
     default:
       view.click();
   }
@@ -232,6 +229,37 @@ void InputRouter::moveFocusSpatially(View& root, int dx, int dy) {
   if (best) focus_ = best;
 }
 
+bool InputRouter::slide(SDL_Keycode code) {
+  if (!focus_ || focus_->kind() != ViewKind::Slider) return false;
+  const float low = focus_->minValue(), high = focus_->maxValue();
+  const float coarse = (high - low) / 20;
+  float value = focus_->value();
+  switch (code) {
+    case SDLK_LEFT:
+      value -= kSliderStep;
+      break;
+    case SDLK_RIGHT:
+      value += kSliderStep;
+      break;
+    case SDLK_PAGEDOWN:
+      value -= coarse;
+      break;
+    case SDLK_PAGEUP:
+      value += coarse;
+      break;
+    case SDLK_HOME:
+      value = low;
+      break;
+    case SDLK_END:
+      value = high;
+      break;
+    default:
+      return false;
+  }
+  focus_->setValue(std::clamp(value, low, high), true);
+  return true;
+}
+
 bool InputRouter::key(const SDL_KeyboardEvent& event, View& root, SceneController* controller) {
   const SDL_Keycode code = event.keysym.sym;
   if ((event.keysym.mod & KMOD_CTRL) && code == SDLK_q) {
@@ -272,17 +300,11 @@ bool InputRouter::key(const SDL_KeyboardEvent& event, View& root, SceneControlle
     moveFocus(root, (event.keysym.mod & KMOD_SHIFT) ? -1 : 1);
     return true;
   }
+  if (slide(code)) return true;
   const int dx = code == SDLK_LEFT ? -1 : code == SDLK_RIGHT ? 1 : 0;
   const int dy = code == SDLK_UP ? -1 : code == SDLK_DOWN ? 1 : 0;
   if (dx || dy) {
-    if (focus_ && focus_->kind() == ViewKind::Slider && dx) {
-      // One twentieth of the range per key press.
-      const float step = (focus_->maxValue() - focus_->minValue()) / 20;
-      focus_->setValue(
-          std::clamp(focus_->value() + step * dx, focus_->minValue(), focus_->maxValue()), true);
-    } else {
-      moveFocusSpatially(root, dx, dy);
-    }
+    moveFocusSpatially(root, dx, dy);
     return true;
   }
   if ((code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_SPACE) && focus_) {

@@ -14,8 +14,13 @@ class SceneController;
 // on the same view to click it; while a dialog is shown only its own views take input.
 // Keys: Escape goes to the scene; Tab and the arrows move a focus ring over what can be
 // clicked, Enter clicks it; R or Space rolls, B buys, N declines, Y confirms, C cancels.
+// On a focused slider Left and Right move the amount by one step, Page Up and Page Down by a
+// twentieth of the range, Home and End to its ends.
 class InputRouter {
  public:
+  // Sliders choose sums of money: one key step is the smallest sum the game deals in.
+  static constexpr float kSliderStep = 1000.f;
+
   // True when the event was meant for the views (it may have changed them).
   bool handle(const SDL_Event& event, View& root, const Viewport& viewport,
               SceneController* controller);
@@ -45,6 +50,7 @@ class InputRouter {
   bool key(const SDL_KeyboardEvent& key, View& root, SceneController* controller);
   void moveFocus(View& root, int step);
   void moveFocusSpatially(View& root, int dx, int dy);
+  bool slide(SDL_Keycode code);
 
   float pixelRatio_ = 1;
   float lastX_ = -1, lastY_ = -1;

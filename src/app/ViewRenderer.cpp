@@ -67,6 +67,10 @@ std::string roundRectSvg(int w, int h, float radius, const Tint& fill, const Tin
   return buffer;
 }
 
+float knobSize(const Rect& slider) {
+  return std::min({slider.h, 44.f, slider.w});
+}
+
 }  // namespace
 
 SDL_Rect ViewRenderer::pixels(const Rect& rect) const {
@@ -153,6 +157,23 @@ TextFit ViewRenderer::fitLabel(const View& label, const Viewport& viewport) {
 Rect ViewRenderer::dropdownOption(const View& dropdown, int index) {
   const Rect r = dropdown.rect();
   return {r.x, r.y + r.h * static_cast<float>(index + 1), r.w, r.h};
+}
+
+Rect ViewRenderer::sliderKnob(const View& slider) {
+  const Rect& r = slider.rect();
+  const float span = slider.maxValue() - slider.minValue();
+  const float share =
+      span > 0 ? std::clamp((slider.value() - slider.minValue()) / span, 0.f, 1.f) : 0.f;
+  const float knob = knobSize(r);
+  return {r.x + (r.w - knob) * share, r.y + (r.h - knob) / 2, knob, knob};
+}
+
+float ViewRenderer::sliderValueAt(const View& slider, float x) {
+  const Rect& r = slider.rect();
+  const float knob = knobSize(r);
+  const float travel = r.w - knob;
+  const float share = travel > 0 ? std::clamp((x - r.x - knob / 2) / travel, 0.f, 1.f) : 0.f;
+  return slider.minValue() + share * (slider.maxValue() - slider.minValue());
 }
 
 void ViewRenderer::measure(const View& root, const Viewport& viewport) {
@@ -331,15 +352,13 @@ void ViewRenderer::drawToggle(const View& view, float alpha) {
 
 void ViewRenderer::drawSlider(const View& view, float alpha) {
   const Rect& r = view.rect();
-  const float span = view.maxValue() - view.minValue();
-  const float v = span > 0 ? std::clamp((view.value() - view.minValue()) / span, 0.f, 1.f) : 0.f;
+  const Rect knob = sliderKnob(view);
   const float track = std::max(6.f, r.h * 0.18f);
   fillRound({r.x, r.y + (r.h - track) / 2, r.w, track}, track / 2,
             withAlpha({0.75f, 0.77f, 0.80f, 1}, alpha));
-  fillRound({r.x, r.y + (r.h - track) / 2, r.w * v, track}, track / 2, withAlpha(kButton, alpha));
-  const float knob = std::min(r.h, 44.f);
-  fillRound({r.x + r.w * v - knob / 2, r.y + (r.h - knob) / 2, knob, knob}, knob / 2,
-            withAlpha(kWhite, alpha), withAlpha(kButton, alpha), 3);
+  fillRound({r.x, r.y + (r.h - track) / 2, knob.x + knob.w / 2 - r.x, track}, track / 2,
+            withAlpha(kButton, alpha));
+  fillRound(knob, knob.w / 2, withAlpha(kWhite, alpha), withAlpha(kButton, alpha), 3);
 }
 
 void ViewRenderer::drawDropdown(const View& view, float alpha) {

@@ -72,6 +72,11 @@ class ViewRenderer {
   static Rect textRect(const View& label);
   // Where each option of an open dropdown is drawn (and touched), in design units.
   static Rect dropdownOption(const View& dropdown, int index);
+  // The slider's knob at its present value. The knob moves inside the slider, so it can be
+  // grabbed wherever it stands, at the ends too.
+  static Rect sliderKnob(const View& slider);
+  // The value a touch at x (design units) chooses on the slider.
+  static float sliderValueAt(const View& slider, float x);
 
   // Drawing helpers, in design units, for decorators.
   void fillRound(const Rect& rect, float radius, Tint fill, Tint stroke = {0, 0, 0, 0},

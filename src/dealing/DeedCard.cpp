@@ -39,12 +39,12 @@ void DeedCard::fill(const BoardItem& item) {
       // One to four malls of one owner: the first four of the five mall rents.
       shown = row < 4;
       label->setText(Localization::compose(e.text("deed_malls_owned"), {std::to_string(row + 1)}));
-      amount->setText(std::to_string(rents[row + 1]));
+      amount->setText(shown ? std::to_string(rents[row + 1]) : "");
     } else if (type == ItemType::BRIDGE) {
       shown = row < 2;
       label->setText(
           Localization::compose(e.text("deed_bridges_owned"), {std::to_string(row + 1)}));
-      amount->setText("× " + std::to_string(rents[row + 1]));
+      amount->setText(shown ? "× " + std::to_string(rents[row + 1]) : "");
     } else {
       label->setText(e.text(kRentKeys[row]));
       amount->setText(std::to_string(rents[row]));

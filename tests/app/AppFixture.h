@@ -13,12 +13,13 @@ namespace zk {
 // preferences in memory, every seat a person.
 class AppFixture : public ::testing::Test {
  protected:
-  void open(int width, int height, std::uint64_t seed = 7) {
+  void open(int width, int height, std::uint64_t seed = 7, int players = 4) {
     AppOptions options;
     options.headless = true;
     options.width = width;
     options.height = height;
     options.seed = seed;
+    options.players = players;
     options.lang = "en";
     app = std::make_unique<App>(options);
     std::string problem;
