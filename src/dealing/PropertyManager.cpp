@@ -39,9 +39,7 @@ void PropertyManager::showDeed(int boardItemNo) {
 }
 
 void PropertyManager::prepare4Auction(BoardItem& item) {
-  e.need("Deed").setShown(false);
-  e.event("sq" + std::to_string(item.getBoardOrder()) + " stays with the bank");
-  e.flow.setNextOrder();
+  auction.prepare4Auction(item);
 }
 
 bool PropertyManager::paymentPending() const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "dealing/Auction.h"
 #include "dealing/DeedCard.h"
 #include "dealing/TradeOffers.h"
 #include "dealing/UIDeeds.h"
@@ -26,13 +27,13 @@ class PropertyManager : public DealingHooks {
       "buy", "auction", "build", "rent", "trade", "sell", "mortgage", "redeem", "cancel"};
 
   explicit PropertyManager(TurnEngine& engine)
-      : deeds(engine), trades(engine, deeds), deedCard(engine), e(engine) {}
+      : deeds(engine), trades(engine, deeds), auction(engine, deeds), deedCard(engine), e(engine) {}
   // Binds the player buttons to their estate lists and the pending buy's cancel button.
   void start();
 
   void drawAlertDialog(BoardItem& item, bool move) override;
   void showDeed(int boardItemNo) override;
-  // Until auctions exist an estate nobody buys stays with the bank and the turn goes on.
+  // An estate nobody buys goes to auction.
   void prepare4Auction(BoardItem& item) override;
 
   void buttonControl(BoardItem& item, Player& player, bool move);
@@ -55,6 +56,7 @@ class PropertyManager : public DealingHooks {
 
   UIDeeds deeds;
   TradeOffers trades;
+  Auction auction;
   DeedCard deedCard;
 
  private:

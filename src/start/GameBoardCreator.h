@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Card.h"
 #include "start/BoardView.h"
@@ -81,6 +82,19 @@ class GameBoardCreator {
   // The trade offer on screen, and the bidder's estates ticked in it (board orders as text).
   std::unique_ptr<Swap> swap;
   std::vector<std::string> arItemCheck;
+  // The auction on screen: the bidders still in, in bidding order, and the index of the one
+  // on turn; the bids made; the asking amount (after a capped bid that bid, after the sale
+  // the price); the amount put up to a person and the limit of a computer bidder.
+  std::vector<Player*> arAuctionPlayer;
+  int auctionCounter = 0;
+  int offerCounter = 0;
+  int auctionLastOffer = 0;
+  int offer = 0;
+  int maxOffer = 0;
+  // The winner of the last auction, until the turn passes.
+  Player* auctionPlayer = nullptr;
+  // "<player number>*cl_home_<colour>_active" per bidder, one more each auction.
+  std::vector<std::string> auctionPlayerDrawables;
 
  private:
   bool loadEdition();

@@ -107,7 +107,10 @@ Routine MoneyAnimation::WaitForAnimation(Labels labels, std::string amount, std:
 
 void MoneyAnimation::logPayment(const BoardItem* item, int rent, const std::string& type) {
   if (!e.c.events.enabled()) return;
-  std::string line = "P" + std::to_string(e.active().getPlayerNo()) + " " +
+  // A buy is paid by the new owner, who need not be the active player (an auction's winner).
+  const Player& payer =
+      type == "out4Buy" && item && item->getOwner() ? *item->getOwner() : e.active();
+  std::string line = "P" + std::to_string(payer.getPlayerNo()) + " " +
                      (type.empty() ? "pays" : type) + " " + std::to_string(rent);
   if (item) line += " sq" + std::to_string(item->getBoardOrder());
   line += " |";

@@ -185,6 +185,7 @@ void TurnFlow::nextPlayer() {
   GameBoardCreator& c = e.c;
   Game& game = e.game();
   game.nextPlayer();
+  c.auctionPlayer = nullptr;
   for (const auto& player : game.players) {
     if (View* button = e.find(player->getPlayerButton())) {
       bool isActive = player.get() == game.getActivePlayer();
@@ -204,7 +205,7 @@ void TurnFlow::nextPlayer() {
 void TurnFlow::recover() {
   GameBoardCreator& c = e.c;
   if (c.gameOver || !c.myGame || c.isGameLoading) return;
-  for (const char* name : {"Deed", "BuyView", "CardChance", "JailView"}) {
+  for (const char* name : {"Deed", "BuyView", "CardChance", "JailView", "AuctionView"}) {
     if (View* view = e.find(name)) view->setShown(false);
   }
   c.card.reset();

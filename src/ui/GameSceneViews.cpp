@@ -5,6 +5,7 @@
 
 #include "start/BoardLayout.h"
 #include "start/GameBoardCreator.h"
+#include "ui/AuctionViews.h"
 #include "ui/TradeViews.h"
 #include "ui/ViewBuilder.h"
 
@@ -285,6 +286,7 @@ void GameSceneViews::build(View& root) {
   buildDeed(root);
   buildDialogs(root);
   buildTradeViews(root);
+  buildAuctionViews(root);
   View& error = add(root, "StartError", ViewKind::Label, {50, 400, BoardLayout::kSize - 100, 200});
   error.setShown(false);
   layout(root, kWidth / kHeight);

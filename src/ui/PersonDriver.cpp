@@ -4,6 +4,7 @@
 #include "host/Host.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
+#include "model/ExtensionMethods.h"
 #include "ui/GameScene.h"
 
 namespace zk {
@@ -106,6 +107,7 @@ bool PersonDriver::answerDialogs(Player& player) {
   if (View* answer = find("SwapAcceptView"); answer && answer->isShown()) {
     return answerTrade();
   }
+  if (View* auction = find("AuctionView"); auction && auction->isShown()) return answerAuction();
   if (View* items = find("PlayerItemsView"); items && items->isShown()) {
     return click(find("PlayerViewClose"), "close estates");
   }
@@ -190,6 +192,24 @@ bool PersonDriver::improve(Player& player) {
     if (touch(item->getBoardOrder(), Icon::BUILD, "build")) return true;
   }
   return false;
+}
+
+bool PersonDriver::answerAuction() {
+  GameBoardCreator& c = scene_.creator();
+  const auto& bidders = c.arAuctionPlayer;
+  // The list price as the estate's big card shows it, the first card of the auction.
+  const View* cards = find("AuctionDeedContent");
+  const View* card = cards && cards->childCount() > 0 ? cards->child(std::size_t{0}) : nullptr;
+  const int price =
+      card && card->child(2) ? ExtensionMethods::ToInt(card->child(2)->text(), host_.culture) : 0;
+  const int asking = scene_.properties().auction.askingAmount();
+  const bool onTurn = c.auctionCounter >= 0 && c.auctionCounter < static_cast<int>(bidders.size());
+  // The asking amount as it stands, up to a fifth above the list price, with the reserve kept.
+  if (onTurn && 5LL * asking <= 6LL * price &&
+      bidders[c.auctionCounter]->getBudget() - asking >= reserve) {
+    return click(find("BtnBid"), "bid");
+  }
+  return click(find("BtnFold"), "withdraw");
 }
 
 PersonDriver::Step PersonDriver::step() {

@@ -16,10 +16,11 @@ class View;
 
 // Plays every person of a game scene by clicking only what a person could click: the roll
 // button, the deed card's buttons, the squares of the board, the dialogs' buttons. Its
-// policy is plain: buy while a reserve stays in hand, offer twice the price for the last
-// estate of a group, sell an estate for twice its price, build on complete groups from
-// spare money, raise money only when a payment is owed. Between clicks it lets virtual time run
-// to the next moment anything happens, so a whole game takes milliseconds.
+// policy is plain: buy while a reserve stays in hand, bid in auctions up to a fifth above the
+// list price while the reserve stays, offer twice the price for the last estate of a group,
+// sell an estate for twice its price, build on complete groups from spare money, raise money
+// only when a payment is owed. Between clicks it lets virtual time run to the next moment
+// anything happens, so a whole game takes milliseconds.
 class PersonDriver {
  public:
   enum class Step { Clicked, Advanced, GameOver, Stalled };
@@ -52,6 +53,7 @@ class PersonDriver {
   bool improve(Player& player);
   bool offerTrade(Player& player);
   bool answerTrade();
+  bool answerAuction();
   bool touch(int square, int icon, const std::string& why);
   View* find(const std::string& name) const;
   View* deedButton(int icon) const;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "AppFixture.h"
+#include "dealing/Auction.h"
 #include "host/Localization.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
@@ -55,6 +56,13 @@ const std::map<std::string, Opener>& openers() {
          estate(s, 37).setOwner(&seat(s, 1));
          estate(s, 39).setOwner(&seat(s, 1));
          s.properties().trades.drawSwapAlertDialog(estate(s, 39));
+       }},
+      {"AuctionView",
+       [](GameScene& s) {
+         // Bids and a withdrawal fill the bid log as far as it shows; the auction goes on.
+         s.properties().prepare4Auction(estate(s, 39));
+         for (int bid = 1; bid < Auction::kLogLines; ++bid) s.creator().view("BtnBid")->click();
+         s.creator().view("BtnFold")->click();
        }},
       {"SwapAcceptView",
        [](GameScene& s) {

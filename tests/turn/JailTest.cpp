@@ -158,7 +158,10 @@ TEST(Jail, FineRaisedOnTheDeedCardsEndsTheWaitForPayment) {
   EXPECT_FALSE(s.touch(1));
   EXPECT_FALSE(s.deedOffers(Scenario::Icon::MORTGAGE));
   ASSERT_TRUE(s.clickDeed(Scenario::Icon::AUCTION));
+  // Only seat 1 can pay the price; it withdraws and the estate stays unowned.
+  ASSERT_TRUE(s.click("BtnFold"));
   s.settle();
+  EXPECT_EQ(s.square(13).getOwner(), nullptr);
   EXPECT_EQ(s.activeSeat(), 1);
   EXPECT_TRUE(s.shown("JailView"));
 }

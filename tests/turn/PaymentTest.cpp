@@ -232,6 +232,9 @@ TEST(Payments, PendingBuyCancelledGoesTheWayOfADeclinedBuy) {
   Scenario s;
   pendingBuy(s, false);
   ASSERT_TRUE(s.click("BtnCancelBuy"));
+  // The estate goes to auction, where only seat 1 can pay its price; seat 1 withdraws.
+  ASSERT_TRUE(s.shown("AuctionView"));
+  ASSERT_TRUE(s.click("BtnFold"));
   s.settle();
   EXPECT_EQ(s.square(6).getOwner(), nullptr);
   EXPECT_EQ(s.player(0).getBudget(), 5000);
