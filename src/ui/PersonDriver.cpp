@@ -224,10 +224,15 @@ PersonDriver::Step PersonDriver::step() {
     View* roll = find("RollButton");
     if (clickable(roll)) {
       if (improve(*player)) return Step::Clicked;
-      tried_.clear();
-      idleFrames_ = 0;
-      ++throws_;
-      return click(roll, "roll") ? Step::Clicked : Step::Stalled;
+      click(roll, "roll");
+      // Only a press that started a throw counts: the lock may have closed since the last
+      // frame, and then the press does nothing and time has to run on.
+      if (c.moveInProgress) {
+        tried_.clear();
+        idleFrames_ = 0;
+        ++throws_;
+        return Step::Clicked;
+      }
     }
   }
   std::optional<double> wake = host_.scheduler.nextWakeIn();
