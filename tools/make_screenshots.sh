@@ -36,3 +36,7 @@ shot pending-tr-portrait $portrait tr --seed 2 --show PendingView
 shot end-en-landscape $landscape en --seed 1 --players 2 --show end
 shot end-hi-portrait $portrait hi --seed 1 --players 2 --show end
 shot end-tr-portrait $portrait tr --seed 1 --players 2 --show end
+shot auction-en-landscape $landscape en --seed 1 --show AuctionView
+shot auction-tr-portrait $portrait tr --seed 1 --show AuctionView
+shot trade-en-portrait $portrait en --seed 2 --show SwapAcceptView
+shot trade-hi-landscape $landscape hi --seed 2 --show SwapAcceptView

@@ -8,6 +8,7 @@
 #include "model/BoardItem.h"
 #include "start/GameBoardCreator.h"
 #include "start/GamePrefs.h"
+#include "start/SquareName.h"
 #include "ui/GameSceneViews.h"
 
 namespace zk {
@@ -52,9 +53,7 @@ std::string BoardPainter::squareIcon(int type) {
 std::string BoardPainter::squareName(int index) const {
   const Board* board = creator_.myBoard;
   const BoardItem* item = board ? board->getItem(index) : nullptr;
-  if (!item) return "";
-  const std::string& name = item->getName();
-  return name.find("board_") != std::string::npos ? localization_.textOr(name, name) : name;
+  return item ? zk::squareName(*item, localization_) : "";
 }
 
 std::string BoardPainter::squareAmount(int index) const {

@@ -8,6 +8,7 @@
 #include "model/BoardItem.h"
 #include "model/ExtensionMethods.h"
 #include "start/GameBoardCreator.h"
+#include "start/SquareName.h"
 #include "turn/TurnEngine.h"
 
 namespace zk {
@@ -87,8 +88,7 @@ void Auction::drawAuctionView(BoardItem& item) {
   e.need("OfferText").setText(e.text("last_offer"));
   if (View* label = e.need("BtnBid").child(0)) label->setText(e.text("auction_bid"));
   if (View* label = e.need("BtnFold").child(0)) label->setText(e.text("auction_fold"));
-  const std::string& name = item.getName();
-  e.need("AuctionItemText").setText(name.find("board_") != std::string::npos ? e.text(name) : name);
+  e.need("AuctionItemText").setText(squareName(item, e.host.localization));
   View& cards = e.need("AuctionDeedContent");
   deeds_.MakeUIDeed(item, 0, 0, cards, true, false, true);
   if (const auto& related = item.getRelatedItems()) {

@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "model/BoardItem.h"
+#include "start/SquareName.h"
 #include "turn/TurnEngine.h"
 
 namespace zk {
@@ -22,8 +23,7 @@ void DeedCard::fill(const BoardItem& item) {
   } else {
     band.setTint({0.85f, 0.85f, 0.85f, 1});
   }
-  const std::string& name = item.getName();
-  band.child(0)->setText(name.find("board_") != std::string::npos ? e.text(name) : name);
+  band.child(0)->setText(squareName(item, e.host.localization));
   deed.child(1)->setText(e.text("title_deed"));
   const int rents[6] = {item.getLandRent(),        item.getFirstHouseRent(),
                         item.getSecondHouseRent(), item.getThirdHouseRent(),

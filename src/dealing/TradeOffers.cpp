@@ -10,6 +10,7 @@
 #include "model/ExtensionMethods.h"
 #include "start/GameBoardCreator.h"
 #include "start/GamePrefs.h"
+#include "start/SquareName.h"
 #include "turn/TurnEngine.h"
 
 namespace zk {
@@ -59,6 +60,7 @@ void TradeOffers::drawSwapAlertDialog(BoardItem& item) {
     input.setText(std::to_string(amount));
   });
   deeds_.DestroyUIDeeds();
+  e.need("SwapItemText").setText(squareName(item, e.host.localization));
   View& offered = e.need("OfferDeed");
   deeds_.MakeUIDeed(item, 0, 0, offered, true, true, false);
   View& rorodad = e.need("SwapShoppingCard");
@@ -139,6 +141,9 @@ void TradeOffers::drawSwapResultDialog() {
   }
   e.need("SwapAcceptImageBidder")
       .setSprite(c.buttonSpriteFolder + "cl_home_" + toString(bidder->getColor()));
+  e.need("SwapAcceptBidderName").setText(bidder->getName());
+  e.need("SwapAcceptReceiverName").setText(receiver ? receiver->getName() : "");
+  e.need("SwapAcceptItemText").setText(squareName(*swap.getSwapItem(), e.host.localization));
   deeds_.DestroyUIDeeds();
   BoardItem& asked = *swap.getSwapItem();
   View& big = e.need("SwapAcceptBigDeed");

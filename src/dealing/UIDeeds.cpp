@@ -6,6 +6,7 @@
 #include "model/BoardItem.h"
 #include "start/BoardView.h"
 #include "start/GameBoardCreator.h"
+#include "start/SquareName.h"
 #include "turn/TurnEngine.h"
 
 namespace zk {
@@ -31,9 +32,7 @@ View& UIDeeds::MakeUIDeed(const BoardItem& item, float x, float y, View& parent,
     const RGBCode& color = *item.getColor();
     card->child(0)->setTint({color.RCode, color.GCode, color.BCode, 1});
   }
-  const std::string& name = item.getName();
-  card->child(1)->setText(
-      firstLetter(name.find("board_") != std::string::npos ? e.text(name) : name));
+  card->child(1)->setText(firstLetter(squareName(item, e.host.localization)));
   card->child(2)->setText(std::to_string(item.getPrice()));
   View* tick = card->child(3);
   tick->setShown(!isShowPlayer);

@@ -25,6 +25,7 @@ void buildOfferView(View& root) {
   add(rorodad, "Box", ViewKind::Image, {200, 305, 40, 40});
   add(rorodad, "Label", ViewKind::Label, {250, 300, 350, 50}).setText("+25000");
   rorodad.setShown(false);
+  add(view, "SwapItemText", ViewKind::Label, {620, 300, 310, 50});
   add(view, "SwapDeedContent", ViewKind::Panel, {70, 370, 860, 450});
   addButton(view, "BtnSwapTrade", {100, 840, 360, 85});
   addButton(view, "BtnSwapCancel", {540, 840, 360, 85});
@@ -40,7 +41,11 @@ void buildAnswerView(View& root) {
   add(view, "SwapAcceptImageReceiver", ViewKind::Image, {840, 170, 90, 90});
   add(view, "SwapAcceptReceiverOfferText", ViewKind::Label, {580, 190, 250, 50});
   add(view, "SwapAcceptShoppingText", ViewKind::Label, {170, 250, 250, 50}).setShown(false);
-  add(view, "SwapAcceptBigDeed", ViewKind::Panel, {430, 170, 140, 180});
+  // Who offers to whom, and the full name of the estate asked for (its card shows a letter).
+  add(view, "SwapAcceptBidderName", ViewKind::Label, {60, 265, 210, 40});
+  add(view, "SwapAcceptReceiverName", ViewKind::Label, {730, 265, 210, 40});
+  add(view, "SwapAcceptItemText", ViewKind::Label, {250, 150, 500, 45});
+  add(view, "SwapAcceptBigDeed", ViewKind::Panel, {430, 200, 140, 180});
   add(view, "SwapAcceptDeedContent", ViewKind::Panel, {70, 340, 300, 450});
   add(view, "SwapAcceptOfferResultText", ViewKind::Label, {70, 700, 860, 120});
   addButton(view, "SwapAcceptBtnAccept", {100, 840, 360, 85});
