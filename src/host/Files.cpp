@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "host/Environment.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,11 +16,6 @@ namespace zk {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string envOr(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
-}
 
 // The XDG rules ignore a relative path in these variables.
 std::string xdgDir(const char* variable, const char* homeFallback) {

@@ -6,17 +6,13 @@
 #include "Files.h"
 #include "FlatJson.h"
 #include "Log.h"
+#include "host/Environment.h"
 
 namespace zk {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string envOr(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
-}
 
 // "<path>.damaged", or with a number when an earlier damaged file is still there.
 std::string freeDamagedName(const std::string& path) {
