@@ -237,7 +237,7 @@ void App::layout() {
   if (!view || pixelWidth <= 0 || pixelHeight <= 0) return;
   const float aspect = static_cast<float>(pixelWidth) / pixelHeight;
   if (view != laidOutRoot_ || aspect != laidOutAspect_) {
-    if (gameScene()) GameSceneViews::layout(*view, aspect);
+    if (GameScene* game = gameScene()) GameSceneViews::layout(*view, aspect, game->seatCount());
     laidOutRoot_ = view;
     laidOutAspect_ = aspect;
   }
@@ -263,7 +263,7 @@ std::vector<ViewRenderer::Overflow> App::measure(int width, int height) {
   if (!view) return {};
   syncPainter();
   const float aspect = static_cast<float>(width) / height;
-  if (gameScene()) GameSceneViews::layout(*view, aspect);
+  if (GameScene* game = gameScene()) GameSceneViews::layout(*view, aspect, game->seatCount());
   Viewport viewport;
   viewport.fit(view->rect(), width, height);
   renderer_->measure(*view, viewport);

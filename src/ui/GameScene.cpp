@@ -17,6 +17,10 @@ void GameScene::buildViews(View& root) {
   GameSceneViews::build(root);
 }
 
+int GameScene::seatCount() const {
+  return creator_.myGame && creator_.myGame->PLAYER_COUNT > 0 ? creator_.myGame->PLAYER_COUNT : 4;
+}
+
 void GameScene::startScene() {
   creator_.prepareScene();
   if (!creator_.loadGame()) {

@@ -19,6 +19,8 @@ class GameScene : public SceneController {
   GameBoardCreator& creator() { return creator_; }
   TurnEngine& turn() { return turn_; }
   PropertyManager& properties() { return properties_; }
+  // The seats in play; four until a game is set up.
+  int seatCount() const;
 
   static void buildViews(View& root);
 

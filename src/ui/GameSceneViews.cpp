@@ -201,24 +201,31 @@ void placePending(View& root, Rect rect) {
               {rect.x + rect.w - 276, rect.y + 15, 260, rect.h - 30});
 }
 
-void layoutPortrait(View& root, float height) {
+// The seats' row is laid out for four; fewer seats sit in its middle.
+float seatRowShift(int seats, float seatW) {
+  return (4 - std::clamp(seats, 1, 4)) * (seatW + 10.f) / 2;
+}
+
+void layoutPortrait(View& root, float height, int seats) {
   // The panel's rows sit in the middle of the room below the board.
   constexpr float kRows = 130 + 50 + 130 + 40 + 120;
   const float top = kBoard + std::max(50.f, (height - kBoard - kRows) / 2);
   const float seatW = 235, seatH = 130;
+  const float x0 = 10.f + seatRowShift(seats, seatW);
   for (int seat = 0; seat < 4; ++seat) {
-    placeSeat(root, seat, {10.f + seat * (seatW + 10.f), top, seatW, seatH});
+    placeSeat(root, seat, {x0 + seat * (seatW + 10.f), top, seatW, seatH});
   }
   placeButton(root.child("RollButton"), {330, top + seatH + 50, 340, 130}, 90);
   placePending(root, {100, top + seatH + 220, 800, 120});
 }
 
-void layoutLandscape(View& root, float width) {
+void layoutLandscape(View& root, float width, int seats) {
   const float left = kBoard + 20;
   const float panel = width - kBoard - 40;
   const float seatW = (panel - 30) / 4, seatH = seatW * 130 / 235;
+  const float x0 = left + seatRowShift(seats, seatW);
   for (int seat = 0; seat < 4; ++seat) {
-    placeSeat(root, seat, {left + seat * (seatW + 10.f), 60, seatW, seatH});
+    placeSeat(root, seat, {x0 + seat * (seatW + 10.f), 60, seatW, seatH});
   }
   placeButton(root.child("RollButton"), {left + (panel - 340) / 2, 60 + seatH + 40, 340, 130}, 90);
   placePending(root, {left, 60 + seatH + 200, panel, 120});
@@ -292,14 +299,14 @@ void GameSceneViews::build(View& root) {
   layout(root, kWidth / kHeight);
 }
 
-void GameSceneViews::layout(View& root, float aspect) {
+void GameSceneViews::layout(View& root, float aspect, int seats) {
   if (!(aspect > 0)) aspect = kWidth / kHeight;
   const Rect board = {0, 0, kBoard, kBoard};
   if (isLandscape(aspect)) {
     const float width = std::max(kLandscapeWidth, kLandscapeHeight * aspect);
     const Rect whole = {0, 0, width, kLandscapeHeight};
     root.setRect(whole);
-    layoutLandscape(root, width);
+    layoutLandscape(root, width, seats);
     const float top = root.child("PlayerButton1") ? root.child("PlayerButton1")->rect().y +
                                                         root.child("PlayerButton1")->rect().h
                                                   : 0;
@@ -307,7 +314,7 @@ void GameSceneViews::layout(View& root, float aspect) {
   } else {
     const float height = std::max(kHeight, kWidth / aspect);
     root.setRect({0, 0, kWidth, height});
-    layoutPortrait(root, height);
+    layoutPortrait(root, height, seats);
     placeDialogs(root, board, board);
   }
 }

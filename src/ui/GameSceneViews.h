@@ -19,8 +19,9 @@ struct GameSceneViews {
   static void build(View& root);
   static bool isLandscape(float aspect) { return aspect > 1.f; }
   // Lays the built views out for a window of that width / height; the root's rectangle
-  // becomes the design space used. Dialogs move as a whole, with whatever they hold.
-  static void layout(View& root, float aspect);
+  // becomes the design space used. Dialogs move as a whole, with whatever they hold. The
+  // buttons of the seats in play (the first `seats`) sit in the middle of their row.
+  static void layout(View& root, float aspect, int seats = 4);
 
   // Where the parts of square i are drawn: the group's colour band on the square's inner
   // edge, the name, the price, the owner's marker on the outer edge, and the building or

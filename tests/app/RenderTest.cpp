@@ -193,6 +193,27 @@ TEST_F(RenderTest, LandscapeMovesThePanelsRightOfTheBoardAndKeepsEveryName) {
   EXPECT_EQ(before, after);
 }
 
+// Fewer than four seats sit in the middle of the row the four would fill, also after the
+// window turns.
+TEST_F(RenderTest, FewerSeatsSitInTheMiddleOfTheirRow) {
+  const auto middle = [&](int seats) {
+    const Rect first = view("PlayerButton1").rect();
+    const Rect last = view("PlayerButton" + std::to_string(seats)).rect();
+    return (first.x + last.x + last.w) / 2;
+  };
+  for (const Size size : {Size{720, 1280}, Size{1280, 720}}) {
+    open(size.w, size.h);
+    const float four = middle(4);
+    for (int players : {2, 3}) {
+      SCOPED_TRACE(players);
+      open(size.h, size.w, 7, players);
+      ASSERT_TRUE(app->setSize(size.w, size.h));
+      EXPECT_FALSE(view("PlayerButton" + std::to_string(players + 1)).isShown());
+      EXPECT_NEAR(middle(players), four, 0.5f);
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace zk
