@@ -50,7 +50,6 @@ bool PersonDriver::touch(int square, int icon, const std::string& why) {
   View* squares = find("Squares");
   View* view = squares ? squares->child(std::to_string(square)) : nullptr;
   if (!clickable(view)) return false;
-  wantedSquare_ = square;
   wantedIcon_ = icon;
   lastAction_ = why + " sq" + std::to_string(square);
   press_(*view);

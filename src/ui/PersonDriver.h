@@ -66,8 +66,7 @@ class PersonDriver {
   std::string lastAction_;
   Press press_;
   Slide slide_;
-  // The square touched and the deed action wanted from it.
-  int wantedSquare_ = -1;
+  // The deed action wanted from the square just touched.
   int wantedIcon_ = -1;
   // Touches already tried since the last throw, so a refused action is not tried forever.
   std::set<std::pair<int, int>> tried_;
