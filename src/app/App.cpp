@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "dealing/GameRules.h"
 #include "start/GamePrefs.h"
 #include "ui/GameScene.h"
 #include "ui/GameSceneViews.h"
@@ -371,7 +372,7 @@ bool App::playScript(std::string& problem) {
     const std::string& wanted = options_.show;
     if (wanted == "end") {
       const View* info = root()->find("InfoView");
-      return creator.winner && info && info->isVisible();
+      return scene->rules().state().winner >= 0 && info && info->isVisible();
     }
     if (wanted == "midgame") {
       const int style = std::clamp(creator.myGame->HOME_TYPE, 0, 2);

@@ -5,7 +5,7 @@
 
 #include "host/Files.h"
 #include "host/Log.h"
-#include "turn/AudioController.h"
+#include "ui/AudioController.h"
 
 namespace zk {
 

@@ -32,6 +32,7 @@ class Card {
   // Drawn in the current pass through the deck.
   bool getIsUsed() const { return isUsed; }
   void setUsed(bool used) { isUsed = used; }
+  bool operator==(const Card&) const = default;
 
  private:
   CardType cardType = CardType::CHANCE;

@@ -30,6 +30,7 @@ class CardAction {
   // The same two text forms, as the saved game writes them back.
   std::string getActionTypeText() const;
   std::string getActionOperatorValueText() const;
+  bool operator==(const CardAction&) const = default;
 
  private:
   ActionType cardActionType = ActionType::MOVE;

@@ -2,7 +2,7 @@
 
 #include "model/Board.h"
 #include "model/BoardItem.h"
-#include "start/GameBoardCreator.h"
+#include "start/Game.h"
 
 namespace zk {
 
@@ -14,9 +14,8 @@ std::string square(const BoardItem& item) {
 
 }  // namespace
 
-std::string checkInvariants(const GameBoardCreator& c) {
-  if (!c.myGame || !c.myBoard) return "";
-  const Game& game = *c.myGame;
+std::string checkInvariants(const Game& game) {
+  if (!game.board) return "";
   for (const auto& player : game.players) {
     if (!player->isBankrupt() && player->getBudget() < 0) {
       return player->getName() + " has a negative budget while in the game";
@@ -25,7 +24,7 @@ std::string checkInvariants(const GameBoardCreator& c) {
       return player->getName() + " stands outside the board";
     }
   }
-  for (const auto& item : c.myBoard->getItems()) {
+  for (const auto& item : game.board->getItems()) {
     const Player* owner = item->getOwner();
     if (owner) {
       if (!item->isEstate()) return square(*item) + " is owned but is no estate";

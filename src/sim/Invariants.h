@@ -3,10 +3,10 @@
 
 namespace zk {
 
-class GameBoardCreator;
+class Game;
 
 // What must hold between any two steps of a game; "" when all is well, else the first broken
 // rule in plain words.
-std::string checkInvariants(const GameBoardCreator& creator);
+std::string checkInvariants(const Game& game);
 
 }  // namespace zk

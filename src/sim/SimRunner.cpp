@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "bot/PersonPolicy.h"
+#include "dealing/GameRules.h"
 #include "host/Host.h"
+#include "model/Board.h"
 #include "sim/Invariants.h"
 #include "start/GamePrefs.h"
 #include "ui/GameScene.h"
@@ -16,77 +19,174 @@ namespace zk {
 
 namespace {
 
-HostOptions simHost(std::uint64_t seed) {
+HostOptions simHost() {
   HostOptions options;
   options.dataDir = (std::filesystem::temp_directory_path() / "zelkaro-sim").string();
   const char* assets = std::getenv("ZELKARO_ASSETS");
   options.assetDir = assets && *assets ? assets : ZK_ASSET_DIR;
-  options.seed = seed;
   return options;
 }
+
+std::string where(std::uint64_t seed, std::uint64_t steps, const std::string& action) {
+  return " (seed " + std::to_string(seed) + ", step " + std::to_string(steps) + ", after \"" +
+         action + "\")";
+}
+
+// Plays games one after the other on one host: the language tables are read once, and every
+// game starts from its own seed.
+class Runner {
+ public:
+  explicit Runner(const SimOptions& options) : options_(options), host_(simHost()) {
+    host_.localization.setLanguage("en");
+    Preferences& prefs = host_.prefs;
+    GamePrefs::SetDefaultPrefs(prefs);
+    prefs.setInt(GamePrefs::PLAYER_COUNT, options.players - 2);
+    prefs.setInt(GamePrefs::FP_TYPE, 0);
+    prefs.setInt(GamePrefs::SP_TYPE, 0);
+    prefs.setInt(GamePrefs::TP_TYPE, 0);
+    prefs.setInt(GamePrefs::BOARD_TYPE, options.edition);
+    prefs.setInt(GamePrefs::START_WITH_PLAYER, 0);
+    host_.scenes.setBuilder(1, [this](View& root) {
+      GameScene::buildViews(root);
+      GameScene::Options scene;
+      scene.instant = true;
+      scene.eventLog = options_.eventLog;
+      return std::make_unique<GameScene>(host_, root, scene);
+    });
+  }
+
+  GameResult play(std::uint64_t seed) {
+    host_.random.reseed(seed);
+    return options_.throughViews ? playThroughViews(seed) : playDirectly(seed);
+  }
+
+ private:
+  GameResult playDirectly(std::uint64_t seed) {
+    GameResult result;
+    Board board(host_.files, host_.random, host_.log);
+    Game game;
+    std::string error = GameBoardCreator::newGame(game, board, host_.prefs, host_.random);
+    if (!error.empty()) {
+      result.failure = error;
+      return result;
+    }
+    GameRules rules(game, host_.random);
+    rules.events().setEnabled(options_.eventLog);
+    rules.turn.begin();
+    PersonPolicy policy;
+    std::uint64_t steps = 0;
+    // Money shown by an estate action locks the board until the next frame, as in the
+    // window: the person's next touch or throw then does nothing.
+    bool moneyShown = false;
+    for (;;) {
+      const TurnState& state = rules.state();
+      if (state.gameOver()) {
+        result.finished = true;
+        result.winnerSeat = state.winner;
+        break;
+      }
+      std::optional<GameAction> action = policy.choose(rules);
+      if (!action) {
+        result.stalled = true;
+        result.failure = std::string("stall: step ") + toString(state.step) +
+                         ", no action allowed" + where(seed, steps, "");
+        break;
+      }
+      ++steps;
+      const EstateRules::Icon icon = PersonPolicy::iconOf(action->kind);
+      if (moneyShown && state.step == Step::AwaitThrow) {
+        moneyShown = false;
+        continue;
+      }
+      const bool isThrow = action->kind == ActionKind::Roll;
+      Outcome outcome;
+      // An estate action is tried as a touch on its square is: only what the deed card offers.
+      if (icon == EstateRules::NONE) {
+        outcome = rules.perform(*action);
+      } else if (rules.estates.offers(action->square, icon)) {
+        const bool between = state.step == Step::AwaitThrow;
+        outcome = rules.perform(*action);
+        policy.offered();
+        moneyShown = between && action->kind != ActionKind::OfferTrade;
+      }
+      if (!outcome) {
+        result.failure =
+            std::string("refused: ") + outcome.refused + where(seed, steps, action->describe());
+        break;
+      }
+      if (isThrow) policy.thrown();
+      if (isThrow || options_.checkEveryStep) {
+        std::string broken = checkInvariants(game);
+        if (!broken.empty()) {
+          result.failure = broken + where(seed, steps, action->describe());
+          break;
+        }
+      }
+      if (policy.throws() >= options_.turnCap) break;
+    }
+    result.throws = policy.throws();
+    result.events = rules.events().lines();
+    return result;
+  }
+
+  GameResult playThroughViews(std::uint64_t seed) {
+    GameResult result;
+    host_.scenes.load(1);
+    auto& scene = static_cast<GameScene&>(*host_.scenes.controller());
+    GameBoardCreator& creator = scene.creator();
+    if (!creator.startError().empty()) {
+      result.failure = creator.startError();
+      return result;
+    }
+    PersonDriver driver(host_, scene);
+    std::uint64_t steps = 0;
+    for (;;) {
+      const std::uint64_t thrown = driver.throws();
+      PersonDriver::Step step = driver.step();
+      ++steps;
+      if (driver.throws() != thrown || options_.checkEveryStep) {
+        std::string broken = checkInvariants(*creator.myGame);
+        if (!broken.empty()) {
+          result.failure = broken + where(seed, steps, driver.lastAction());
+          break;
+        }
+      }
+      if (step == PersonDriver::Step::GameOver) {
+        result.finished = true;
+        result.winnerSeat = scene.rules().state().winner;
+        break;
+      }
+      if (step == PersonDriver::Step::Stalled) {
+        result.stalled = true;
+        result.failure = std::string("stall: step ") + toString(scene.rules().state().step) +
+                         ", no action allowed" + where(seed, steps, driver.lastAction());
+        break;
+      }
+      if (driver.throws() >= options_.turnCap) break;
+    }
+    result.throws = driver.throws();
+    result.events = scene.rules().events().lines();
+    return result;
+  }
+
+  const SimOptions& options_;
+  Host host_;
+};
 
 }  // namespace
 
 GameResult playGame(const SimOptions& options, std::uint64_t seed) {
-  GameResult result;
-  Host host(simHost(seed));
-  host.localization.setLanguage("en");
-  Preferences& prefs = host.prefs;
-  GamePrefs::SetDefaultPrefs(prefs);
-  prefs.setInt(GamePrefs::PLAYER_COUNT, options.players - 2);
-  prefs.setInt(GamePrefs::FP_TYPE, 0);
-  prefs.setInt(GamePrefs::SP_TYPE, 0);
-  prefs.setInt(GamePrefs::TP_TYPE, 0);
-  prefs.setInt(GamePrefs::BOARD_TYPE, options.edition);
-  prefs.setInt(GamePrefs::START_WITH_PLAYER, 0);
-  host.scenes.setBuilder(1, [&host, &options](View& root) {
-    GameScene::buildViews(root);
-    auto scene = std::make_unique<GameScene>(host, root);
-    scene->creator().events.setEnabled(options.eventLog);
-    return scene;
-  });
-  host.scenes.load(1);
-  auto& scene = static_cast<GameScene&>(*host.scenes.controller());
-  GameBoardCreator& creator = scene.creator();
-  if (!creator.startError().empty()) {
-    result.failure = creator.startError();
-    return result;
-  }
-  PersonDriver driver(host, scene);
-  std::uint64_t steps = 0;
-  for (;;) {
-    PersonDriver::Step step = driver.step();
-    ++steps;
-    std::string broken = checkInvariants(creator);
-    if (!broken.empty()) {
-      result.failure = broken + " (seed " + std::to_string(seed) + ", step " +
-                       std::to_string(steps) + ", after \"" + driver.lastAction() + "\")";
-      break;
-    }
-    if (step == PersonDriver::Step::GameOver) {
-      result.finished = true;
-      if (creator.winner) result.winnerSeat = creator.winner->getPlayerNo() - 1;
-      break;
-    }
-    if (step == PersonDriver::Step::Stalled) {
-      result.stalled = true;
-      result.failure = "stall (seed " + std::to_string(seed) + ", step " + std::to_string(steps) +
-                       ", after \"" + driver.lastAction() + "\")";
-      break;
-    }
-    if (driver.throws() >= options.turnCap) break;
-  }
-  result.throws = driver.throws();
-  result.events = creator.events.lines();
-  return result;
+  Runner runner(options);
+  return runner.play(seed);
 }
 
 SimSummary runGames(const SimOptions& options) {
   SimSummary summary;
+  Runner runner(options);
   auto begin = std::chrono::steady_clock::now();
   std::uint64_t totalThrows = 0;
   for (int i = 0; i < options.games; ++i) {
-    GameResult result = playGame(options, options.seed + static_cast<std::uint64_t>(i));
+    GameResult result = runner.play(options.seed + static_cast<std::uint64_t>(i));
     ++summary.games;
     totalThrows += result.throws;
     summary.maxTurns = std::max(summary.maxTurns, result.throws);

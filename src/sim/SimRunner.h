@@ -13,6 +13,11 @@ struct SimOptions {
   int edition = 0;               // 0 world, 1 vasteria
   std::uint64_t turnCap = 3000;  // throws per game before it counts as unfinished
   bool eventLog = false;
+  // Plays by clicking the game scene's views (instant presentation) instead of calling the
+  // rules' actions directly; both take their choices from the same policy.
+  bool throughViews = false;
+  // Checks the invariants after every step instead of after every throw.
+  bool checkEveryStep = false;
 };
 
 struct GameResult {
@@ -37,7 +42,7 @@ struct SimSummary {
   std::vector<std::string> failures;
 };
 
-// Plays one complete game of persons from a seed, checking the invariants after every step.
+// Plays one complete game of persons from a seed, checking the invariants as it goes.
 GameResult playGame(const SimOptions& options, std::uint64_t seed);
 SimSummary runGames(const SimOptions& options);
 std::string toJson(const SimSummary& summary);

@@ -14,12 +14,14 @@ namespace {
 void usage(std::ostream& out) {
   out << "usage: zelkaro-sim [options]\n"
          "  Plays complete games of persons headless, at full speed, and checks the game's\n"
-         "  invariants after every step.\n"
+         "  invariants after every throw.\n"
          "  --games N          games to play (100)\n"
          "  --seed S           seed of the first game; game i uses S + i (1)\n"
          "  --players P        2, 3 or 4 players (4)\n"
          "  --edition E        world or vasteria (world)\n"
          "  --turn-cap T       throws before a game counts as unfinished (3000)\n"
+         "  --through-views    click the game's views instead of calling the rules directly\n"
+         "  --check-every-step check the invariants after every step, not every throw\n"
          "  --json             one JSON object instead of the text summary\n"
          "  --events           print the event log of every game\n"
          "  --setup            set up a new game from the stored preferences, print it, stop\n"
@@ -96,6 +98,10 @@ int main(int argc, char** argv) {
         std::cerr << "zelkaro-sim: --edition takes world or vasteria\n";
         return 2;
       }
+    } else if (arg == "--through-views") {
+      options.throughViews = true;
+    } else if (arg == "--check-every-step") {
+      options.checkEveryStep = true;
     } else if (arg == "--json") {
       json = true;
     } else if (arg == "--events") {

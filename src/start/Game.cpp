@@ -120,7 +120,6 @@ void Game::SetGameFirstProperties(const Preferences& prefs, Random& random, Boar
   activePlayer = START_WITH_YOU == "true" ? 0 : drawn;
   players.clear();
   players.reserve(static_cast<std::size_t>(PLAYER_COUNT));
-  auctionList.clear();
   swaps.clear();
   for (int seat = 0; seat < PLAYER_COUNT; ++seat) {
     const Seat& keys = kSeats[seat];

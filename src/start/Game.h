@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,12 +10,11 @@
 namespace zk {
 
 class Board;
-class BoardItem;
 class Preferences;
 class Random;
 
 // The running game: rule values read from the preferences, the seated players, the board
-// and the pending payment, move and auction bookkeeping.
+// and the answered trade offers. Where the turn stands is the rules' TurnState.
 class Game {
  public:
   Game() = default;
@@ -29,12 +27,6 @@ class Game {
   // The player at list index 0 … PLAYER_COUNT-1; none outside.
   Player* getPlayer(int index) const;
   Board* getBoard() const { return board; }
-  bool getRentFlag() const { return rentItemFlag; }
-  void setRentFlag(bool flag) { rentItemFlag = flag; }
-  int getPayRent() const { return payRent; }
-  void setPayRent(int rent) { payRent = rent; }
-  BoardItem* getTempItem() const { return tempItem; }
-  void setTempItem(BoardItem* item) { tempItem = item; }
 
   // Passes the turn to the next player who is not bankrupt (stays put when there is none).
   void nextPlayer();
@@ -52,10 +44,6 @@ class Game {
   int RING_MONEY = 20000;
   int GAME_TIME = 0;
   int RANDOM_MODE = 0;
-  bool rentItemFlag = true;
-  int payRent = 0;
-  BoardItem* tempItem = nullptr;
-  int moveValue = 0;
   std::string SOUND_PLAYER_CHANGE;
   std::string SOUND_PAY_MONEY;
   std::string SOUND_BUILD_HOUSE;
@@ -68,14 +56,11 @@ class Game {
   int PLAYER_TYPE = 0;
   int PAY_TYPE = 0;
   int BOARD_TYPE = 0;
-  int tempLastChanceNo = 0;
-  int tempLastChestNo = 0;
   int activePlayer = 0;
   std::vector<std::unique_ptr<Player>> players;
   Board* board = nullptr;
   // The answered trade offers of the game.
   std::vector<Swap> swaps;
-  std::map<int, Player*> auctionList;
 
  private:
   void setGameProperty(const Preferences& prefs);

@@ -49,12 +49,21 @@ std::string GameBoardCreator::checkBoard(const Board& board) {
   return "";
 }
 
-bool GameBoardCreator::loadEdition() {
-  const Edition& edition = kEditions[myGame->BOARD_TYPE];
-  myBoard->setBoardItems(edition.items);
-  myBoard->setChanceCards(edition.chances);
-  myBoard->setChestCards(edition.chests);
-  return myBoard->getItems().size() == 40;
+std::string GameBoardCreator::newGame(Game& game, Board& board, const Preferences& prefs,
+                                      Random& random) {
+  game.SetGameFirstProperties(prefs, random, board);
+  const Edition& edition = kEditions[game.BOARD_TYPE];
+  board.setBoardItems(edition.items);
+  board.setChanceCards(edition.chances);
+  board.setChestCards(edition.chests);
+  // The deal needs the squares; an incomplete board is refused below.
+  if (board.getItems().size() == 40) setRandomMode(game, board, random);
+  board.setBoardItemRelations("RelatedBoardItem");
+  board.setGameBreakEven("ItemBreakEven");
+  std::string error = checkBoard(board);
+  if (error.empty()) return "";
+  return "The " + std::string(GamePrefs::boardType[game.BOARD_TYPE]) +
+         " board cannot be played: " + error + ".";
 }
 
 bool GameBoardCreator::loadGame() {
@@ -71,21 +80,17 @@ bool GameBoardCreator::loadGame() {
       std::string(GamePrefs::playerIconType[GamePrefs::position(
           prefs, GamePrefs::PLAYER_TYPE, 0, static_cast<int>(GamePrefs::playerIconType.size()))]) +
       "/";
-  myGame->SetGameFirstProperties(prefs, host.random, *board);
+  startError_ = newGame(*myGame, *board, prefs, host.random);
   myBoard = myGame->board;
   if (View* boardPicture = view("Board")) {
     boardPicture->setSprite("Textures/Board/" +
                             std::string(GamePrefs::boardType[myGame->BOARD_TYPE]));
   }
   showSeats();
-  // The deal needs the squares; an incomplete board is refused below.
-  if (loadEdition()) setRandomMode();
-  myBoard->setBoardItemRelations("RelatedBoardItem");
-  myBoard->setGameBreakEven("ItemBreakEven");
-  startError_ = checkBoard(*myBoard);
+  for (const auto& item : myBoard->getItems()) {
+    if (item->getOwner()) boardView.setItemOwnerRectangle(*item, item->getOwner());
+  }
   if (!startError_.empty()) {
-    startError_ = "The " + std::string(GamePrefs::boardType[myGame->BOARD_TYPE]) +
-                  " board cannot be played: " + startError_ + ".";
     host.log.line(startError_);
     return false;
   }
@@ -152,25 +157,23 @@ void GameBoardCreator::setActiveButton() {
   }
 }
 
-void GameBoardCreator::setRandomMode() {
-  if (myGame->RANDOM_MODE <= 0) return;
-  Board& b = *myBoard;
+void GameBoardCreator::setRandomMode(Game& game, Board& b, Random& random) {
+  if (game.RANDOM_MODE <= 0) return;
   int unowned = 0;
   for (int i = 1; i < 40; ++i) {
     BoardItem* item = b.getItem(i);
     if (item && !item->getOwner() && item->isEstate()) ++unowned;
   }
-  for (int round = 1; round <= myGame->RANDOM_MODE; ++round) {
-    for (auto& player : myGame->players) {
+  for (int round = 1; round <= game.RANDOM_MODE; ++round) {
+    for (auto& player : game.players) {
       // Stop once nothing is left to deal: a small board would otherwise draw forever.
       if (unowned == 0) return;
       BoardItem* item = nullptr;
       do {
-        item = b.getItem(host.random.range(0, 39) + 1);
+        item = b.getItem(random.range(0, 39) + 1);
       } while (!item || item->getOwner() || !item->isEstate());
       item->setOwner(player.get());
       --unowned;
-      boardView.setItemOwnerRectangle(*item, player.get());
     }
   }
 }

@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Card.h"
 #include "start/BoardView.h"
-#include "start/Dice.h"
-#include "start/EventLog.h"
 #include "start/FollowThePath.h"
 #include "start/Game.h"
 
@@ -15,10 +12,12 @@ namespace zk {
 
 class Board;
 class Host;
+class Preferences;
+class Random;
 class View;
 
-// The game scene's controller: sets up a new game from the stored preferences and holds the
-// state of the turn between its steps. The scene's named views are built before it starts.
+// The game scene's controller: sets up a new game from the stored preferences and shows its
+// seats. The scene's named views are built before it starts.
 class GameBoardCreator {
  public:
   GameBoardCreator(Host& host, View& scene);
@@ -29,10 +28,14 @@ class GameBoardCreator {
   // The start sequence. False when the game cannot start; startError() says why and the
   // game stays loading (no input is taken).
   bool loadGame();
-  // Deals RANDOM_MODE estates to every player, round by round.
-  void setRandomMode();
   const std::string& startError() const { return startError_; }
 
+  // A new game from the stored preferences on an empty board, with no views: rule values and
+  // players, the edition's board files, the estates dealt at random. "" when it can be
+  // played, otherwise why not.
+  static std::string newGame(Game& game, Board& board, const Preferences& prefs, Random& random);
+  // Deals RANDOM_MODE estates to every player, round by round.
+  static void setRandomMode(Game& game, Board& board, Random& random);
   // What a board needs before a game may be played on it; "" when it is complete.
   static std::string checkBoard(const Board& board);
 
@@ -53,51 +56,11 @@ class GameBoardCreator {
   std::string pawnSpriteFolder;    // "Textures/Player/<style>/"
   std::string buttonSpriteFolder;  // "Textures/Home/<style>/"
 
-  bool isBuy = true;
   std::string gameType = "newGame";
   bool isOneHuman = true;
-  bool buyItemFlag = true;
-  std::string moveType = "+";
-  bool isTouchable = true;
   bool isGameLoading = true;
 
-  // The turn between its steps.
-  Dice dice;
-  bool isWaitForPayment = false;
-  bool move = false;
-  bool goJail = false;
-  bool isBackMove = false;
-  int lastItemLocation = 0;
-  bool useMortgage = false;
-  bool _botProcess = false;
-  // From a throw until the step it started has ended (setNextOrder): no second throw.
-  bool moveInProgress = false;
-  // Money animations running now; the board stays locked while any runs.
-  int runningMoneyAnimations = 0;
-  std::shared_ptr<Card> card;
-  Player* winner = nullptr;
-  // Set when the decided game has been left.
-  bool gameOver = false;
-  EventLog events;
-  // The trade offer on screen, and the bidder's estates ticked in it (board orders as text).
-  std::unique_ptr<Swap> swap;
-  std::vector<std::string> arItemCheck;
-  // The auction on screen: the bidders still in, in bidding order, and the index of the one
-  // on turn; the bids made; the asking amount (after a capped bid that bid, after the sale
-  // the price); the amount put up to a person and the limit of a computer bidder.
-  std::vector<Player*> arAuctionPlayer;
-  int auctionCounter = 0;
-  int offerCounter = 0;
-  int auctionLastOffer = 0;
-  int offer = 0;
-  int maxOffer = 0;
-  // The winner of the last auction, until the turn passes.
-  Player* auctionPlayer = nullptr;
-  // "<player number>*cl_home_<colour>_active" per bidder, one more each auction.
-  std::vector<std::string> auctionPlayerDrawables;
-
  private:
-  bool loadEdition();
   void showSeats();
   void PlayerSprites(Player& player);
   void setPawnSpeed();

@@ -1,6 +1,6 @@
 #include "ui/AuctionViews.h"
 
-#include "dealing/Auction.h"
+#include "ui/AuctionPresenter.h"
 #include "ui/ViewBuilder.h"
 
 namespace zk {
@@ -29,8 +29,8 @@ void addIcon(View& view, const char* name, float x, float y) {
 void buildAuctionViews(View& root) {
   View& view = addDialog(root, "AuctionView", {130, 100, 740, 800});
   label(view, "HeaderText", {150, 112, 700, 56}, TextAlign::Center);
-  for (std::size_t i = 0; i < Auction::kIcons.size(); ++i) {
-    addIcon(view, Auction::kIcons[i], 150.f + static_cast<float>(i) * 179.f, 180);
+  for (std::size_t i = 0; i < AuctionPresenter::kIcons.size(); ++i) {
+    addIcon(view, AuctionPresenter::kIcons[i], 150.f + static_cast<float>(i) * 179.f, 180);
   }
   // The big card of the estate at the left; its name and its group's cards to its right.
   add(view, "AuctionDeedContent", ViewKind::Panel, {150, 285, 700, 190});

@@ -1,20 +1,38 @@
 #include "ui/GameScene.h"
 
+#include <stdexcept>
+
+#include "dealing/GameRules.h"
 #include "host/Host.h"
+#include "ui/GamePresenter.h"
 #include "ui/GameSceneViews.h"
 
 namespace zk {
 
-GameScene::GameScene(Host& host, View& root)
-    : host_(host), creator_(host, root), turn_(creator_), properties_(turn_) {}
+GameScene::GameScene(Host& host, View& root) : GameScene(host, root, Options{}) {}
+
+GameScene::GameScene(Host& host, View& root, Options options)
+    : host_(host), options_(options), creator_(host, root) {}
 
 // The scene's waiting routines point into it: none may outlive it.
 GameScene::~GameScene() {
   host_.scheduler.stopAll();
+  presenter_.reset();
+  rules_.reset();
 }
 
 void GameScene::buildViews(View& root) {
   GameSceneViews::build(root);
+}
+
+GameRules& GameScene::rules() {
+  if (!rules_) throw std::logic_error("no game is set up");
+  return *rules_;
+}
+
+GamePresenter& GameScene::presenter() {
+  if (!presenter_) throw std::logic_error("no game is set up");
+  return *presenter_;
 }
 
 int GameScene::seatCount() const {
@@ -39,9 +57,11 @@ void GameScene::startScene() {
     }
   }
   creator_.isOneHuman = creator_.myGame->players.size() < 2;
-  turn_.start(properties_);
-  properties_.start();
-  turn_.flow.GameIsTouchable();
+  rules_ = std::make_unique<GameRules>(*creator_.myGame, host_.random);
+  rules_->events().setEnabled(options_.eventLog);
+  rules_->turn.begin();
+  presenter_ = std::make_unique<GamePresenter>(creator_, *rules_, options_.instant);
+  presenter_->start();
 }
 
 }  // namespace zk

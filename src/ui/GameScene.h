@@ -1,24 +1,34 @@
 #pragma once
 #include <memory>
 
-#include "dealing/PropertyManager.h"
 #include "host/SceneManager.h"
 #include "start/GameBoardCreator.h"
-#include "turn/TurnEngine.h"
 
 namespace zk {
 
+class GamePresenter;
+class GameRules;
 class Host;
 
-// Scene 1: the game's named views, the scene controller, the turn and the deed card.
+// Scene 1: the game's named views, the scene controller, the rules and their presentation.
 class GameScene : public SceneController {
  public:
+  struct Options {
+    // Shown steps (dice, walk, money) are acknowledged at once instead of animated.
+    bool instant = false;
+    // The event log keeps its text lines.
+    bool eventLog = false;
+  };
+
   GameScene(Host& host, View& root);
+  GameScene(Host& host, View& root, Options options);
   ~GameScene() override;
   void startScene() override;
   GameBoardCreator& creator() { return creator_; }
-  TurnEngine& turn() { return turn_; }
-  PropertyManager& properties() { return properties_; }
+  // The rules and their presentation exist once a game has been set up.
+  GameRules& rules();
+  GamePresenter& presenter();
+  bool started() const { return rules_ != nullptr; }
   // The seats in play; four until a game is set up.
   int seatCount() const;
 
@@ -26,9 +36,10 @@ class GameScene : public SceneController {
 
  private:
   Host& host_;
+  Options options_;
   GameBoardCreator creator_;
-  TurnEngine turn_;
-  PropertyManager properties_;
+  std::unique_ptr<GameRules> rules_;
+  std::unique_ptr<GamePresenter> presenter_;
 };
 
 }  // namespace zk

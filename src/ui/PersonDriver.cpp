@@ -1,17 +1,13 @@
 #include "ui/PersonDriver.h"
 
-#include "dealing/PropertyManager.h"
+#include "dealing/GameRules.h"
 #include "host/Host.h"
-#include "model/Board.h"
-#include "model/BoardItem.h"
-#include "model/ExtensionMethods.h"
+#include "ui/GamePresenter.h"
 #include "ui/GameScene.h"
 
 namespace zk {
 
 namespace {
-
-using Icon = PropertyManager::Icon;
 
 bool clickable(const View* view) {
   return view && view->isClickable();
@@ -29,15 +25,14 @@ View* PersonDriver::find(const std::string& name) const {
   return scene_.creator().view(name);
 }
 
-bool PersonDriver::click(View* view, const std::string& what) {
+bool PersonDriver::click(View* view) {
   if (!clickable(view)) return false;
-  lastAction_ = what;
   press_(*view);
   return true;
 }
 
 View* PersonDriver::deedButton(int icon) const {
-  const std::string sprite = std::string("Textures/Deed/") + PropertyManager::DeedSprites[icon];
+  const std::string sprite = std::string("Textures/Deed/") + DeedPresenter::DeedSprites[icon];
   for (int i = 0; i < 4; ++i) {
     View* button = find("DeedButton" + std::to_string(i));
     if (clickable(button) && button->child(1)->sprite() == sprite) return button;
@@ -45,191 +40,100 @@ View* PersonDriver::deedButton(int icon) const {
   return nullptr;
 }
 
-bool PersonDriver::touch(int square, int icon, const std::string& why) {
-  if (!tried_.insert({square, icon}).second) return false;
-  View* squares = find("Squares");
-  View* view = squares ? squares->child(std::to_string(square)) : nullptr;
-  if (!clickable(view)) return false;
-  wantedIcon_ = icon;
-  lastAction_ = why + " sq" + std::to_string(square);
-  press_(*view);
-  return true;
+bool PersonDriver::clickDeed(int icon) {
+  View* deed = find("Deed");
+  return deed && deed->isShown() && click(deedButton(icon));
 }
 
-bool PersonDriver::answerDeed(Player& player) {
+bool PersonDriver::onEstate(const GameAction& action) {
+  const int square = action.kind == ActionKind::OfferTrade ? action.offer.square : action.square;
+  View* squares = find("Squares");
+  View* touched = squares ? squares->child(std::to_string(square)) : nullptr;
+  if (!click(touched)) return true;
   View* deed = find("Deed");
-  if (!deed || !deed->isShown()) return false;
-  GameBoardCreator& c = scene_.creator();
-  if (View* buy = deedButton(Icon::BUY)) {
-    const BoardItem* item = c.myBoard->getItem(player.getBoardLocation());
-    if (item && player.getBudget() - item->getPrice() >= reserve) return click(buy, "buy");
-    return click(deedButton(Icon::AUCTION), "decline");
-  }
-  if (click(deedButton(Icon::PAY_RENT), "pay rent")) return true;
-  if (wantedIcon_ >= 0 && click(deedButton(wantedIcon_), "deed action")) {
-    // Something changed hands: every touch is worth trying again.
-    wantedIcon_ = -1;
-    tried_.clear();
+  if (!deed || !deed->isShown()) return true;
+  if (!clickDeed(PersonPolicy::iconOf(action.kind))) {
+    click(deedButton(EstateRules::CANCEL));
     return true;
   }
-  wantedIcon_ = -1;
-  return click(deedButton(Icon::CANCEL), "close deed");
+  policy_.offered();
+  if (action.kind != ActionKind::OfferTrade) return true;
+  View* offer = find("SwapView");
+  if (!offer || !offer->isShown()) return true;
+  if (View* slider = find("BtnSwapSlider")) slide_(*slider, static_cast<float>(action.offer.money));
+  for (int given : action.offer.offered) {
+    if (View* content = find("SwapDeedContent")) {
+      if (View* card = content->child("Card" + std::to_string(given))) click(card->child(3));
+    }
+  }
+  return click(find("BtnSwapTrade"));
 }
 
-bool PersonDriver::answerDialogs(Player& player) {
-  if (View* info = find("InfoView"); info && info->isShown()) return click(find("InfoOK"), "ok");
-  if (View* card = find("CardChance"); card && card->isShown()) {
-    return click(card->child(2), "close card");
-  }
-  if (View* jail = find("JailView"); jail && jail->isShown()) {
-    View* pay = find("TogglePay");
-    View* useCard = find("ToggleUseCard");
-    if (clickable(useCard)) {
-      press_(*useCard);
-    } else if (clickable(pay) && player.getBudget() >= reserve) {
-      press_(*pay);
-    }
-    return click(find("JailOK"), "jail choice");
-  }
-  if (View* buy = find("BuyView"); buy && buy->isShown()) {
-    return click(find("BtnNotBuy"), "decline buy");
-  }
-  if (View* offer = find("SwapView"); offer && offer->isShown()) {
-    View* slider = find("BtnSwapSlider");
-    if (wantedOffer_ > 0 && slider) {
-      slide_(*slider, static_cast<float>(wantedOffer_));
-      wantedOffer_ = 0;
-      return click(find("BtnSwapTrade"), "offer trade");
-    }
-    return click(find("BtnSwapCancel"), "cancel trade");
-  }
-  if (View* answer = find("SwapAcceptView"); answer && answer->isShown()) {
-    return answerTrade();
-  }
-  if (View* auction = find("AuctionView"); auction && auction->isShown()) return answerAuction();
-  if (View* items = find("PlayerItemsView"); items && items->isShown()) {
-    return click(find("PlayerViewClose"), "close estates");
-  }
-  return answerDeed(player);
-}
-
-bool PersonDriver::raiseMoney(Player& player) {
-  GameBoardCreator& c = scene_.creator();
-  if (!c.isWaitForPayment) return false;
-  const auto& items = c.myBoard->getItems();
-  // Buildings first, from the most built square of a group; then mortgages.
-  for (const auto& item : items) {
-    if (item->getOwner() == &player && item->getBuildingType() != BuildingType::NONE &&
-        item->getBuildingType() == item->getMaxGroupBuildingType() &&
-        touch(item->getBoardOrder(), Icon::SELL, "sell")) {
+bool PersonDriver::perform(const GameAction& action) {
+  const TurnState& s = scene_.rules().state();
+  lastAction_ = action.describe();
+  switch (action.kind) {
+    case ActionKind::Roll: {
+      const std::uint64_t before = s.throws;
+      if (!click(find("RollButton"))) return false;
+      // Only a press that started a throw counts: the lock may have closed since the last
+      // frame, and then the press does nothing and time has to run on.
+      if (s.throws == before) return false;
+      policy_.thrown();
       return true;
     }
-  }
-  for (const auto& item : items) {
-    if (item->getOwner() == &player && !item->getIsMortgaged() &&
-        item->getMaxGroupBuildingType() == BuildingType::NONE &&
-        touch(item->getBoardOrder(), Icon::MORTGAGE, "mortgage")) {
-      return true;
-    }
+    case ActionKind::Acknowledge:
+      return false;
+    case ActionKind::CloseDialog:
+      if (s.step == zk::Step::Info) return click(find("InfoOK"));
+      if (View* card = find("CardChance")) return click(card->child(2));
+      return false;
+    case ActionKind::PayFine:
+      click(find("TogglePay"));
+      return click(find("JailOK"));
+    case ActionKind::UseJailCard:
+      click(find("ToggleUseCard"));
+      return click(find("JailOK"));
+    case ActionKind::StayInJail:
+      return click(find("JailOK"));
+    case ActionKind::Buy:
+      return s.step == zk::Step::BuyShort ? click(find("BtnBuy")) : clickDeed(EstateRules::BUY);
+    case ActionKind::DeclineBuy:
+      if (s.step == zk::Step::BuyShort) return click(find("BtnNotBuy"));
+      if (s.step == zk::Step::PendingBuy) return click(find("BtnCancelBuy"));
+      return clickDeed(EstateRules::AUCTION);
+    case ActionKind::PayRent:
+      return clickDeed(EstateRules::PAY_RENT);
+    case ActionKind::Bid:
+      if (View* slider = find("SliderOffer");
+          slider && action.amount != scene_.presenter().properties.auction.askingAmount()) {
+        slide_(*slider, static_cast<float>(action.amount));
+      }
+      return click(find("BtnBid"));
+    case ActionKind::Fold:
+      return click(find("BtnFold"));
+    case ActionKind::AnswerTrade:
+      return click(find(action.yes ? "SwapAcceptBtnAccept" : "SwapAcceptBtnReject"));
+    case ActionKind::Build:
+    case ActionKind::Sell:
+    case ActionKind::Mortgage:
+    case ActionKind::Redeem:
+    case ActionKind::OfferTrade:
+      return onEstate(action);
   }
   return false;
-}
-
-bool PersonDriver::answerTrade() {
-  GameBoardCreator& c = scene_.creator();
-  View* accept = find("SwapAcceptBtnAccept");
-  if (!clickable(accept) || !c.swap) return click(find("SwapAcceptBtnOK"), "close trade");
-  // The owner sells for at least twice the price.
-  const Swap& swap = *c.swap;
-  bool good = swap.getSwapItem() &&
-              static_cast<long long>(swap.getSwapMoney()) >= 2LL * swap.getSwapItem()->getPrice();
-  return good ? click(accept, "accept trade") : click(find("SwapAcceptBtnReject"), "reject trade");
-}
-
-bool PersonDriver::offerTrade(Player& player) {
-  GameBoardCreator& c = scene_.creator();
-  for (const auto& item : c.myBoard->getItems()) {
-    Player* owner = item->getOwner();
-    if (item->getType() != ItemType::LAND || !owner || owner == &player) continue;
-    const auto& related = item->getRelatedItems();
-    if (!related || related->empty()) continue;
-    bool missingOnlyThis = true;
-    for (const BoardItem* mate : *related) {
-      missingOnlyThis =
-          missingOnlyThis && mate->getOwner() == &player && mate->getBuildingCount() == 0;
-    }
-    if (!missingOnlyThis || item->getBuildingCount() != 0) continue;
-    int offer = 2 * item->getPrice();
-    if (player.getBudget() - offer < reserve) continue;
-    auto last = offered_.find(item->getBoardOrder());
-    if (last != offered_.end() && throws_ - last->second < kThrowsBetweenOffers) continue;
-    if (touch(item->getBoardOrder(), Icon::TRADE, "ask to buy")) {
-      offered_[item->getBoardOrder()] = throws_;
-      wantedOffer_ = offer;
-      return true;
-    }
-  }
-  return false;
-}
-
-bool PersonDriver::improve(Player& player) {
-  GameBoardCreator& c = scene_.creator();
-  if (offerTrade(player)) return true;
-  for (const auto& item : c.myBoard->getItems()) {
-    if (item->getOwner() != &player || !item->getIsMortgaged()) continue;
-    if (player.getBudget() - item->getMortgage() * 11 / 10 >= 2 * reserve &&
-        touch(item->getBoardOrder(), Icon::REDEEM, "redeem")) {
-      return true;
-    }
-  }
-  for (const auto& item : c.myBoard->getItems()) {
-    if (item->getOwner() != &player || item->getType() != ItemType::LAND) continue;
-    if (!item->isAllOwner() || item->isRelatedMortgaged()) continue;
-    BuildingType level = item->getBuildingType();
-    if (level == BuildingType::HOTEL || level != item->getMinGroupBuildingType()) continue;
-    if (player.getBudget() - item->getBuildingCost() < reserve) continue;
-    if (touch(item->getBoardOrder(), Icon::BUILD, "build")) return true;
-  }
-  return false;
-}
-
-bool PersonDriver::answerAuction() {
-  GameBoardCreator& c = scene_.creator();
-  const auto& bidders = c.arAuctionPlayer;
-  // The list price as the estate's big card shows it, the first card of the auction.
-  const View* cards = find("AuctionDeedContent");
-  const View* card = cards && cards->childCount() > 0 ? cards->child(std::size_t{0}) : nullptr;
-  const int price =
-      card && card->child(2) ? ExtensionMethods::ToInt(card->child(2)->text(), host_.culture) : 0;
-  const int asking = scene_.properties().auction.askingAmount();
-  const bool onTurn = c.auctionCounter >= 0 && c.auctionCounter < static_cast<int>(bidders.size());
-  // The asking amount as it stands, up to a fifth above the list price, with the reserve kept.
-  if (onTurn && 5LL * asking <= 6LL * price &&
-      bidders[c.auctionCounter]->getBudget() - asking >= reserve) {
-    return click(find("BtnBid"), "bid");
-  }
-  return click(find("BtnFold"), "withdraw");
 }
 
 PersonDriver::Step PersonDriver::step() {
   GameBoardCreator& c = scene_.creator();
-  if (c.gameOver) return Step::GameOver;
-  Player* player = c.myGame ? c.myGame->getActivePlayer() : nullptr;
-  if (player && !c.isGameLoading) {
-    if (answerDialogs(*player) || raiseMoney(*player)) {
-      idleFrames_ = 0;
-      return Step::Clicked;
-    }
-    View* roll = find("RollButton");
-    if (clickable(roll)) {
-      if (improve(*player)) return Step::Clicked;
-      click(roll, "roll");
-      // Only a press that started a throw counts: the lock may have closed since the last
-      // frame, and then the press does nothing and time has to run on.
-      if (c.moveInProgress) {
-        tried_.clear();
+  if (scene_.started() && !c.isGameLoading) {
+    GameRules& rules = scene_.rules();
+    if (rules.state().gameOver()) return Step::GameOver;
+    // Between throws a person acts only while the board is open (the roll button says so).
+    const bool open = rules.state().step != zk::Step::AwaitThrow || clickable(find("RollButton"));
+    if (!rules.state().shown() && open) {
+      if (auto action = policy_.choose(rules); action && perform(*action)) {
         idleFrames_ = 0;
-        ++throws_;
         return Step::Clicked;
       }
     }
@@ -247,7 +151,7 @@ PersonDriver::Step PersonDriver::playUntil(std::uint64_t throws) {
   for (;;) {
     Step result = step();
     if (result == Step::GameOver || result == Step::Stalled) return result;
-    if (throws && throws_ >= throws) return result;
+    if (throws && policy_.throws() >= throws) return result;
   }
 }
 

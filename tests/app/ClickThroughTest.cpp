@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "app/InputRouter.h"
+#include "dealing/GameRules.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 
@@ -95,7 +96,7 @@ TEST_F(ClickThroughTest, ATouchOutsideAShownDialogDoesNotReachTheBoard) {
   clickAt(*app, view("RollButton"));
   EXPECT_TRUE(deed.isShown());
   EXPECT_EQ(deed.child(0)->child(0)->text(), name);
-  EXPECT_FALSE(scene()->creator().moveInProgress);
+  EXPECT_TRUE(scene()->rules().state().isRollable());
 }
 
 TEST_F(ClickThroughTest, KeysRollAndCloseAndFocusMovesOverTheBoard) {
@@ -117,7 +118,7 @@ TEST_F(ClickThroughTest, KeysRollAndCloseAndFocusMovesOverTheBoard) {
   press(*app, SDLK_c);
   EXPECT_FALSE(view("Deed").isShown());
   press(*app, SDLK_r);
-  EXPECT_TRUE(scene()->creator().moveInProgress);
+  EXPECT_FALSE(scene()->rules().state().isRollable());
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <set>
 
 #include "AppFixture.h"
-#include "dealing/Auction.h"
+#include "dealing/GameRules.h"
 #include "host/Localization.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "start/GamePrefs.h"
+#include "ui/AuctionPresenter.h"
+#include "ui/GamePresenter.h"
 
 namespace zk {
 
@@ -33,43 +35,53 @@ Player& seat(GameScene& scene, int index) {
   return *scene.creator().myGame->players[index];
 }
 
+// A player who is not on turn, so that the one on turn may ask for that player's estates.
+Player& other(GameScene& scene) {
+  const Game& game = *scene.creator().myGame;
+  return seat(scene, (game.activePlayer + 1) % game.PLAYER_COUNT);
+}
+
 // How each dialog of the game scene is opened, by the game's own code.
 const std::map<std::string, Opener>& openers() {
   static const std::map<std::string, Opener> table = {
-      {"Deed", [](GameScene& s) { s.properties().showDeed(39); }},
-      {"InfoView",
+      {"Deed", [](GameScene& s) { s.presenter().properties.showDeed(39, false); }},
+      {"InfoView", [](GameScene& s) { s.presenter().dialogs.showInfo(); }},
+      {"BuyView", [](GameScene& s) { s.presenter().dialogs.drawBuyView(); }},
+      {"JailView", [](GameScene& s) { s.presenter().jail.jailControl(); }},
+      {"CardChance",
        [](GameScene& s) {
-         s.turn().landing.showInfo(s.turn().text("not_enough_money_to_pay_rent"), [] {});
+         s.rules().turn.cards.drawItemCard(ItemType::CHANCE);
+         s.presenter().sync();
        }},
-      {"BuyView", [](GameScene& s) { s.turn().landing.drawBuyView(estate(s, 39)); }},
-      {"JailView", [](GameScene& s) { s.turn().jail.jailControl(); }},
-      {"CardChance", [](GameScene& s) { s.turn().cards.drawItemCard(ItemType::CHANCE, "USER"); }},
       {"PlayerItemsView",
        [](GameScene& s) {
          for (int square : {1, 3, 5, 6, 8, 9, 11, 12, 13, 14, 16, 18, 19, 21, 23, 24, 26, 27}) {
            estate(s, square).setOwner(&seat(s, 0));
          }
-         s.properties().drawPlayerItemsDialog(seat(s, 0));
+         s.presenter().properties.drawPlayerItemsDialog(seat(s, 0));
        }},
       {"SwapView",
        [](GameScene& s) {
-         estate(s, 37).setOwner(&seat(s, 1));
-         estate(s, 39).setOwner(&seat(s, 1));
-         s.properties().trades.drawSwapAlertDialog(estate(s, 39));
+         estate(s, 37).setOwner(&other(s));
+         estate(s, 39).setOwner(&other(s));
+         s.presenter().properties.trades.drawSwapAlertDialog(estate(s, 39));
        }},
       {"AuctionView",
        [](GameScene& s) {
          // Bids and a withdrawal fill the bid log as far as it shows; the auction goes on.
-         s.properties().prepare4Auction(estate(s, 39));
-         for (int bid = 1; bid < Auction::kLogLines; ++bid) s.creator().view("BtnBid")->click();
+         s.rules().auction.prepare4Auction(estate(s, 39));
+         s.presenter().sync();
+         for (int bid = 1; bid < AuctionPresenter::kLogLines; ++bid) {
+           s.creator().view("BtnBid")->click();
+         }
          s.creator().view("BtnFold")->click();
        }},
       {"SwapAcceptView",
        [](GameScene& s) {
-         estate(s, 37).setOwner(&seat(s, 1));
-         estate(s, 39).setOwner(&seat(s, 1));
-         s.properties().trades.drawSwapAlertDialog(estate(s, 39));
-         s.properties().trades.OnSwapOfferClick();
+         estate(s, 37).setOwner(&other(s));
+         estate(s, 39).setOwner(&other(s));
+         s.presenter().properties.trades.drawSwapAlertDialog(estate(s, 39));
+         s.presenter().properties.trades.OnSwapOfferClick();
        }},
   };
   return table;
@@ -146,7 +158,8 @@ TEST_P(LanguageRenderTest, EveryCardAndInformationTextFitsItsBox) {
   ASSERT_TRUE(app->setLanguage(GetParam()));
   ASSERT_TRUE(app->loadScene(1));
   GameScene& s = *scene();
-  s.turn().cards.drawItemCard(ItemType::CHANCE, "USER");
+  s.rules().turn.cards.drawItemCard(ItemType::CHANCE);
+  s.presenter().sync();
   View& text = *view("CardChance").child(1);
   std::set<std::string> keys;
   for (const auto& item : s.creator().myBoard->getChances()) keys.insert(item->getText());
@@ -158,8 +171,9 @@ TEST_P(LanguageRenderTest, EveryCardAndInformationTextFitsItsBox) {
   }
   hideDialogs(root());
   for (const char* key : kInfoKeys) {
-    s.turn().landing.showInfo(
-        Localization::compose(s.turn().text(key), {"Dilek", "Chen", "1234567"}), [] {});
+    s.presenter().dialogs.showInfo();
+    view("InfoText")
+        .setText(Localization::compose(s.presenter().text(key), {"Dilek", "Chen", "1234567"}));
     expectFits(key);
   }
 }

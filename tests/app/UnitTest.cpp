@@ -13,7 +13,7 @@
 #include "app/Viewport.h"
 #include "host/Files.h"
 #include "host/Log.h"
-#include "turn/AudioController.h"
+#include "ui/AudioController.h"
 
 namespace zk {
 

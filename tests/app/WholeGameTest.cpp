@@ -9,6 +9,7 @@
 #include "AppFixture.h"
 #include "app/InputRouter.h"
 #include "app/ViewRenderer.h"
+#include "dealing/GameRules.h"
 #include "sim/Invariants.h"
 #include "ui/PersonDriver.h"
 
@@ -65,13 +66,13 @@ class WholeGameTest : public AppFixture {
       const std::string where =
           " (throw " + std::to_string(driver.throws()) + ", after \"" + driver.lastAction() + "\")";
       ASSERT_TRUE(fault_.empty()) << fault_ << where;
-      const std::string broken = checkInvariants(creator);
+      const std::string broken = checkInvariants(*creator.myGame);
       ASSERT_TRUE(broken.empty()) << broken << where;
       ASSERT_NE(step, PersonDriver::Step::Stalled) << "stalled" << where;
       if (step == PersonDriver::Step::GameOver) {
-        ASSERT_NE(creator.winner, nullptr);
+        ASSERT_GE(scene()->rules().state().winner, 0);
         outcome.throws = driver.throws();
-        outcome.winner = creator.winner->getPlayerNo() - 1;
+        outcome.winner = scene()->rules().state().winner;
         for (const auto& player : creator.myGame->players) {
           outcome.money.push_back(player->getBudget());
           outcome.squares.push_back(player->getBoardLocation());

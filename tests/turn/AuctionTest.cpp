@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
-#include "dealing/Auction.h"
+#include "dealing/GameRules.h"
 #include "host/View.h"
 #include "model/BoardItem.h"
 #include "model/Player.h"
 #include "start/BoardView.h"
 #include "start/GameBoardCreator.h"
+#include "ui/AuctionPresenter.h"
+#include "ui/GamePresenter.h"
 
 namespace zk::test {
 namespace {
@@ -36,7 +38,7 @@ void openAuction(Scenario& s) {
 std::vector<int> iconsShown(Scenario& s) {
   std::vector<int> numbers;
   for (int no = 1; no <= 4; ++no) {
-    if (s.view(Auction::kIcons[no - 1]).isShown()) numbers.push_back(no);
+    if (s.view(AuctionPresenter::kIcons[no - 1]).isShown()) numbers.push_back(no);
   }
   return numbers;
 }
@@ -44,7 +46,7 @@ std::vector<int> iconsShown(Scenario& s) {
 int onTurn(Scenario& s) {
   int found = 0;
   for (int no = 1; no <= 4; ++no) {
-    const View& icon = s.view(Auction::kIcons[no - 1]);
+    const View& icon = s.view(AuctionPresenter::kIcons[no - 1]);
     const std::string& sprite = icon.sprite();
     if (icon.isShown() && sprite.size() > 7 &&
         sprite.compare(sprite.size() - 7, 7, "_active") == 0) {
@@ -92,7 +94,7 @@ void expectSold(Scenario& s, int seat, int price, int budgetBefore) {
   EXPECT_EQ(
       s.events("sq6 auctioned to P" + std::to_string(seat + 1) + " for " + std::to_string(price)),
       1);
-  EXPECT_EQ(s.creator().auctionPlayer, nullptr) << "cleared when the turn passed";
+  EXPECT_EQ(s.state().auctionPlayer, -1) << "cleared when the turn passed";
   EXPECT_EQ(s.view("OfferListText").text(), "");
   EXPECT_EQ(s.view("AuctionDeedContent").childCount(), 0u);
 }
@@ -228,7 +230,7 @@ TEST(Auction, CappedBidThatDoesNotTopTheLastOneChangesNothing) {
   EXPECT_EQ(newestLogLine(s), s.player(0).getName() + ":20000");
   EXPECT_EQ(onTurn(s), 1);
   EXPECT_EQ(offered(s), "21000");
-  EXPECT_EQ(s.creator().offerCounter, 1);
+  EXPECT_EQ(s.state().auction.offerCounter, 1);
   EXPECT_EQ(s.events(" bids "), 1);
   ASSERT_TRUE(withdraw(s));
   expectSold(s, 1, 20000, 200000);

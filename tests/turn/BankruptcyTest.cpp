@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "dealing/GameRules.h"
 #include "host/Localization.h"
 #include "host/View.h"
 #include "model/BoardItem.h"
 #include "start/GameBoardCreator.h"
+#include "ui/GamePresenter.h"
 
 namespace zk::test {
 namespace {
@@ -51,8 +53,8 @@ TEST(Bankruptcy, BankruptByRentLeavesTheGameWhichGoesOn) {
   }
   EXPECT_FALSE(s.shown("Player1"));
   EXPECT_FALSE(s.shown("PlayerButton1"));
-  EXPECT_EQ(s.creator().winner, nullptr);
-  EXPECT_FALSE(s.creator().gameOver);
+  EXPECT_EQ(s.state().winner, -1);
+  EXPECT_FALSE(s.state().gameOver());
 
   std::vector<int> order;
   for (int i = 0; i < 3; ++i) {
@@ -88,7 +90,7 @@ TEST(Bankruptcy, EveryJailCardHeldGoesBack) {
     EXPECT_EQ(s.jailCardsIn(CardType::CHEST), k.chest);
     ASSERT_TRUE(s.click("InfoOK"));
     s.settle();
-    EXPECT_FALSE(s.creator().gameOver);
+    EXPECT_FALSE(s.state().gameOver());
     EXPECT_EQ(s.activeSeat(), 1);
     EXPECT_EQ(s.player(1).getBudget(), 200000);  // a tax is paid to nobody
   }
@@ -128,13 +130,13 @@ TEST_P(GameEnds, BankruptcyEndsTheGameWithTheWinnerByWorth) {
   ASSERT_TRUE(s.roll(1, 3));
   ASSERT_TRUE(s.shown("InfoView"));
   Player* winner = &s.player(k.winnerSeat);
-  EXPECT_EQ(s.creator().winner, winner);
+  EXPECT_EQ(s.game().getPlayer(s.state().winner), winner);
   EXPECT_EQ(s.view("InfoText").text(),
             Localization::compose(s.text("was_bankrupt_win_player"), {winner->getName()}));
-  EXPECT_FALSE(s.creator().gameOver);
+  EXPECT_FALSE(s.state().gameOver());
   ASSERT_TRUE(s.click("InfoOK"));
   s.settle();
-  EXPECT_TRUE(s.creator().gameOver);
+  EXPECT_TRUE(s.state().gameOver());
   EXPECT_EQ(s.events("winner P" + std::to_string(k.winnerSeat + 1)), 1);
   EXPECT_FALSE(s.shown("InfoView"));
   EXPECT_FALSE(s.click("RollButton"));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioFixture.h"
+#include "dealing/GameRules.h"
 #include "host/View.h"
 #include "model/Board.h"
 #include "start/GameBoardCreator.h"
+#include "ui/GamePresenter.h"
 
 namespace zk::test {
 namespace {
@@ -59,7 +61,8 @@ TEST_P(Cards, EachKindActsAndTheTurnGoesOn) {
   const std::size_t deckSize = deck.size();
   ASSERT_TRUE(s.roll(1, 3));
   ASSERT_TRUE(s.shown("CardChance"));
-  EXPECT_EQ(s.creator().card.get(), &card);
+  ASSERT_TRUE(s.state().card.has_value());
+  EXPECT_TRUE(*s.state().card == card);
   // The card holds the board: no throw, no deed card.
   EXPECT_FALSE(s.click("RollButton"));
   EXPECT_FALSE(s.touch(1));
@@ -68,7 +71,7 @@ TEST_P(Cards, EachKindActsAndTheTurnGoesOn) {
 
   const Player& p = s.player(0);
   EXPECT_FALSE(s.shown("CardChance"));
-  EXPECT_EQ(s.creator().card, nullptr);
+  EXPECT_FALSE(s.state().card.has_value());
   EXPECT_EQ(p.getBoardLocation(), k.to);
   EXPECT_EQ(p.getBudget(), k.budgetAfter);
   EXPECT_EQ(p.isInJail(), k.jailed);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioFixture.h"
+#include "dealing/GameRules.h"
 #include "host/View.h"
 #include "model/Board.h"
 #include "start/GameBoardCreator.h"
+#include "ui/GamePresenter.h"
 
 namespace zk::test {
 namespace {
@@ -134,16 +136,16 @@ TEST(Jail, FineRaisedOnTheDeedCardsEndsTheWaitForPayment) {
   ASSERT_TRUE(s.shown("InfoView"));
   ASSERT_TRUE(s.click("InfoOK"));
   s.settle();
-  EXPECT_TRUE(s.creator().isWaitForPayment);
+  EXPECT_TRUE(s.state().isWaitForPayment());
   EXPECT_FALSE(s.click("RollButton"));
   ASSERT_TRUE(s.touch(1));
   ASSERT_TRUE(s.clickDeed(Scenario::Icon::MORTGAGE));
   s.advance(0.5);
-  EXPECT_TRUE(s.creator().isWaitForPayment);  // 4750 of 5000
+  EXPECT_TRUE(s.state().isWaitForPayment());  // 4750 of 5000
   ASSERT_TRUE(s.touch(3));
   ASSERT_TRUE(s.clickDeed(Scenario::Icon::MORTGAGE));
-  EXPECT_FALSE(s.creator().isWaitForPayment);
-  EXPECT_TRUE(s.game().rentItemFlag);
+  EXPECT_FALSE(s.state().isWaitForPayment());
+  EXPECT_TRUE(s.state().rentItemFlag());
   // The first mortgage's animation ends meanwhile; the fine's own goes on and holds the move.
   s.advance(1.0);
   EXPECT_NE(s.animatedLabel("p1BudgetOut"), nullptr);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "dealing/GameRules.h"
 #include "host/View.h"
 #include "model/BoardItem.h"
 #include "start/GameBoardCreator.h"
+#include "ui/GamePresenter.h"
 
 namespace zk::test {
 namespace {
@@ -138,9 +140,9 @@ TEST_P(Pending, PaymentSettledByAMortgageOnTheDeedCard) {
   EXPECT_EQ(s.view("InfoText").text(), s.text("not_enough_money_to_pay_rent"));
   ASSERT_TRUE(s.click("InfoOK"));
   s.settle();
-  EXPECT_TRUE(s.creator().isWaitForPayment);
-  EXPECT_FALSE(s.game().rentItemFlag);
-  EXPECT_EQ(s.game().payRent, k.due);
+  EXPECT_TRUE(s.state().isWaitForPayment());
+  EXPECT_FALSE(s.state().rentItemFlag());
+  EXPECT_EQ(s.state().payRent, k.due);
   EXPECT_TRUE(s.shown("PendingView"));
   EXPECT_FALSE(s.view("BtnCancelBuy").isShown());
   EXPECT_FALSE(s.click("RollButton"));
@@ -159,7 +161,7 @@ TEST_P(Pending, PaymentSettledByAMortgageOnTheDeedCard) {
     EXPECT_EQ(s.animatedLabel("p2BudgetIn")->text(), std::to_string(k.due));
   }
   EXPECT_EQ(s.animatedLabelCount(), k.toOwner ? 3 : 2);
-  EXPECT_FALSE(s.creator().isWaitForPayment);
+  EXPECT_FALSE(s.state().isWaitForPayment());
   s.advance(1.0);
   EXPECT_EQ(s.animatedLabelCount(), k.toOwner ? 3 : 2);
   EXPECT_EQ(s.activeSeat(), 0);
@@ -170,7 +172,7 @@ TEST_P(Pending, PaymentSettledByAMortgageOnTheDeedCard) {
   EXPECT_EQ(p.getBudget(), k.budget + 3750 - k.due);
   EXPECT_EQ(s.player(1).getBudget(), 200000 + (k.toOwner ? k.due : 0));
   EXPECT_TRUE(s.square(1).getIsMortgaged());
-  EXPECT_TRUE(s.game().rentItemFlag);
+  EXPECT_TRUE(s.state().rentItemFlag());
   EXPECT_FALSE(s.shown("PendingView"));
   EXPECT_EQ(s.activeSeat(), k.nextSeat);
   EXPECT_TRUE(s.click("RollButton"));
@@ -189,8 +191,8 @@ void pendingBuy(Scenario& s, bool doubles) {
   ASSERT_TRUE(s.shown("BuyView"));
   ASSERT_TRUE(s.click("BtnBuy"));
   s.settle();
-  EXPECT_FALSE(s.creator().buyItemFlag);
-  EXPECT_TRUE(s.creator().isWaitForPayment);
+  EXPECT_FALSE(s.state().buyItemFlag());
+  EXPECT_TRUE(s.state().isWaitForPayment());
   EXPECT_TRUE(s.shown("PendingView"));
   EXPECT_TRUE(s.view("BtnCancelBuy").isShown());
   EXPECT_FALSE(s.click("RollButton"));
@@ -220,8 +222,8 @@ TEST(Payments, PendingBuyIsCompletedByMortgages) {
     s.settle();
     EXPECT_EQ(p.getBudget(), 5000 + 3750 + 4500 - 12000);
     EXPECT_TRUE(s.view("OwnerColors").child("6")->isShown());
-    EXPECT_TRUE(s.creator().buyItemFlag);
-    EXPECT_FALSE(s.creator().isWaitForPayment);
+    EXPECT_TRUE(s.state().buyItemFlag());
+    EXPECT_FALSE(s.state().isWaitForPayment());
     EXPECT_FALSE(s.shown("PendingView"));
     EXPECT_EQ(s.activeSeat(), doubles ? 0 : 1);
     EXPECT_TRUE(s.click("RollButton"));
@@ -238,8 +240,8 @@ TEST(Payments, PendingBuyCancelledGoesTheWayOfADeclinedBuy) {
   s.settle();
   EXPECT_EQ(s.square(6).getOwner(), nullptr);
   EXPECT_EQ(s.player(0).getBudget(), 5000);
-  EXPECT_TRUE(s.creator().buyItemFlag);
-  EXPECT_FALSE(s.creator().isWaitForPayment);
+  EXPECT_TRUE(s.state().buyItemFlag());
+  EXPECT_FALSE(s.state().isWaitForPayment());
   EXPECT_FALSE(s.shown("PendingView"));
   EXPECT_EQ(s.events("sq6 stays with the bank"), 1);
   EXPECT_EQ(s.activeSeat(), 1);

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "dealing/GameRules.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Card.h"
 #include "sim/Invariants.h"
 #include "start/BoardLayout.h"
 #include "start/GamePrefs.h"
+#include "ui/GamePresenter.h"
 #include "ui/GameScene.h"
 
 namespace zk::test {
@@ -43,9 +45,9 @@ Scenario::Scenario(int players, std::uint64_t seed)
   prefs.setInt(GamePrefs::RANDOM_MODE, 0);
   host_.scenes.setBuilder(1, [this](View& root) {
     GameScene::buildViews(root);
-    auto scene = std::make_unique<GameScene>(host_, root);
-    scene->creator().events.setEnabled(true);
-    return scene;
+    GameScene::Options options;
+    options.eventLog = true;
+    return std::make_unique<GameScene>(host_, root, options);
   });
   host_.scenes.load(1);
   scene_ = static_cast<GameScene*>(host_.scenes.controller());
@@ -60,6 +62,18 @@ Scenario::~Scenario() {
 
 GameBoardCreator& Scenario::creator() {
   return scene_->creator();
+}
+
+GameRules& Scenario::rules() {
+  return scene_->rules();
+}
+
+const TurnState& Scenario::state() {
+  return scene_->rules().state();
+}
+
+GamePresenter& Scenario::presenter() {
+  return scene_->presenter();
 }
 
 Game& Scenario::game() {
@@ -149,10 +163,12 @@ bool Scenario::click(const std::string& name) {
 }
 
 bool Scenario::startRoll(int face1, int face2) {
-  scene_->turn().diceRoll.script({{face1 - 1, face2 - 1}});
-  if (click("RollButton")) return true;
-  scene_->turn().diceRoll.script({});
-  return false;
+  host_.scheduler.frame(0);
+  View& roll = view("RollButton");
+  if (!roll.isClickable()) return false;
+  rules().turn.loadDice(face1 - 1, face2 - 1);
+  roll.click();
+  return true;
 }
 
 bool Scenario::roll(int face1, int face2) {
@@ -171,7 +187,7 @@ bool Scenario::touch(int n) {
 
 bool Scenario::deedOffers(Icon icon) {
   if (!shown("Deed")) return false;
-  const std::string sprite = std::string("Textures/Deed/") + PropertyManager::DeedSprites[icon];
+  const std::string sprite = std::string("Textures/Deed/") + DeedPresenter::DeedSprites[icon];
   for (int i = 0; i < 4; ++i) {
     View& button = view("DeedButton" + std::to_string(i));
     if (button.isClickable() && button.child(1)->sprite() == sprite) return true;
@@ -181,7 +197,7 @@ bool Scenario::deedOffers(Icon icon) {
 
 bool Scenario::clickDeed(Icon icon) {
   if (!shown("Deed")) return false;
-  const std::string sprite = std::string("Textures/Deed/") + PropertyManager::DeedSprites[icon];
+  const std::string sprite = std::string("Textures/Deed/") + DeedPresenter::DeedSprites[icon];
   for (int i = 0; i < 4; ++i) {
     View& button = view("DeedButton" + std::to_string(i));
     if (button.isClickable() && button.child(1)->sprite() == sprite) return click(button);
@@ -204,7 +220,7 @@ void Scenario::settle() {
     host_.scheduler.frame(*wake > 0 ? *wake : kFrame);
   }
   host_.scheduler.frame(0);
-  std::string broken = checkInvariants(creator());
+  std::string broken = checkInvariants(game());
   EXPECT_EQ(broken, "");
 }
 
@@ -233,7 +249,7 @@ int Scenario::events(const std::string& text) {
 }
 
 const std::vector<std::string>& Scenario::eventLines() {
-  return creator().events.lines();
+  return rules().events().lines();
 }
 
 View* Scenario::animatedLabel(const std::string& label) {

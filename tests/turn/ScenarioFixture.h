@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "dealing/PropertyManager.h"
 #include "host/Host.h"
 #include "model/ModelEnums.h"
+#include "ui/DeedPresenter.h"
 
 namespace zk {
 
@@ -18,7 +18,10 @@ class BoardItem;
 class Card;
 class Game;
 class GameBoardCreator;
+class GamePresenter;
+class GameRules;
 class GameScene;
+struct TurnState;
 class Player;
 class View;
 
@@ -29,7 +32,7 @@ namespace test {
 // may be arranged on the model before a throw; everything under test goes through clicks.
 class Scenario {
  public:
-  using Icon = PropertyManager::Icon;
+  using Icon = DeedPresenter::Icon;
 
   explicit Scenario(int players = 2, std::uint64_t seed = 1);
   ~Scenario();
@@ -37,6 +40,9 @@ class Scenario {
   Scenario& operator=(const Scenario&) = delete;
 
   GameBoardCreator& creator();
+  GameRules& rules();
+  const TurnState& state();
+  GamePresenter& presenter();
   GameScene& scene() { return *scene_; }
   Game& game();
   Board& board();

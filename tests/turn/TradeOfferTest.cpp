@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "dealing/GameRules.h"
 #include "host/Localization.h"
 #include "host/View.h"
 #include "model/Board.h"
@@ -17,6 +18,7 @@
 #include "model/Swap.h"
 #include "start/BoardView.h"
 #include "start/GameBoardCreator.h"
+#include "ui/GamePresenter.h"
 #include "ui/GameScene.h"
 
 namespace zk::test {
@@ -101,7 +103,7 @@ void pendingRent(Scenario& s) {
   s.settle();
   ASSERT_TRUE(s.click("InfoOK"));
   s.settle();
-  ASSERT_TRUE(s.creator().isWaitForPayment);
+  ASSERT_TRUE(s.state().isWaitForPayment());
 }
 
 // Seat 0 lands on square 6 (price 12000) with 5000 and chooses to buy: the buy waits.
@@ -112,7 +114,7 @@ void pendingBuy(Scenario& s) {
   ASSERT_TRUE(s.clickDeed(Icon::BUY));
   ASSERT_TRUE(s.click("BtnBuy"));
   s.settle();
-  ASSERT_FALSE(s.creator().buyItemFlag);
+  ASSERT_FALSE(s.state().buyItemFlag());
 }
 
 struct TradeButtonCase {
@@ -173,8 +175,8 @@ TEST_P(TradeButton, OfferedOnlyForAnotherPlayersUnbuiltGroupWithNothingPending) 
     ASSERT_TRUE(s.clickDeed(Icon::TRADE));
     EXPECT_FALSE(s.shown("Deed"));
     EXPECT_TRUE(s.shown("SwapView"));
-    ASSERT_NE(s.creator().swap, nullptr);
-    EXPECT_EQ(s.creator().swap->getSwapItem(), &s.square(k.touched));
+    ASSERT_TRUE(s.presenter().properties.trades.draft.has_value());
+    EXPECT_EQ(s.presenter().properties.trades.draft->square, k.touched);
   }
 }
 
@@ -248,8 +250,8 @@ TEST(Trade, CancelLeavesNoTrace) {
   GameBoardCreator& c = s.creator();
   EXPECT_FALSE(s.shown("SwapView"));
   EXPECT_FALSE(s.shown("SwapAcceptView"));
-  EXPECT_EQ(c.swap, nullptr);
-  EXPECT_TRUE(c.arItemCheck.empty());
+  EXPECT_FALSE(s.presenter().properties.trades.draft.has_value());
+  EXPECT_TRUE(s.presenter().properties.trades.arItemCheck.empty());
   EXPECT_TRUE(s.game().swaps.empty());
   EXPECT_EQ(cardsOnScreen(c.scene), 0);
   EXPECT_FALSE(s.shown("SwapShoppingCard"));
@@ -267,7 +269,7 @@ TEST(Trade, CancelLeavesNoTrace) {
   EXPECT_FALSE(tickBox(s, 1).isOn());
   EXPECT_FALSE(s.view("SwapShoppingCard").isOn());
   EXPECT_EQ(s.view("SwapInput").text(), "0");
-  EXPECT_TRUE(c.arItemCheck.empty());
+  EXPECT_TRUE(s.presenter().properties.trades.arItemCheck.empty());
   ASSERT_TRUE(s.click("BtnSwapCancel"));
   expectTurnStillOpen(s);
 }
@@ -312,7 +314,8 @@ TEST(Trade, AcceptedOfferMovesEstatesHousesAndMoney) {
   ASSERT_TRUE(s.click("SwapAcceptBtnAccept"));
 
   EXPECT_FALSE(s.shown("SwapAcceptView"));
-  EXPECT_EQ(s.creator().swap, nullptr);
+  EXPECT_FALSE(s.state().trade.has_value());
+  EXPECT_FALSE(s.presenter().properties.trades.draft.has_value());
   EXPECT_EQ(cardsOnScreen(s.creator().scene), 0);
   EXPECT_EQ(s.square(11).getOwner(), &bidder);
   EXPECT_EQ(s.square(1).getOwner(), &receiver);
@@ -355,7 +358,7 @@ TEST(Trade, AnswerViewShowsMoneyOnlyWhenOffered) {
     ASSERT_TRUE(s.shown("SwapAcceptView"));
     EXPECT_EQ(s.shown("SwapAcceptBidderOfferText"), money > 0);
     EXPECT_FALSE(s.shown("SwapAcceptReceiverOfferText"));
-    EXPECT_EQ(s.creator().swap->getSwapMoney(), money);
+    EXPECT_EQ(s.state().trade->money, money);
   }
 }
 
@@ -403,7 +406,8 @@ TEST(Trade, RejectedOfferChangesNothingButIsRecorded) {
   ASSERT_TRUE(s.click("SwapAcceptBtnReject"));
 
   EXPECT_FALSE(s.shown("SwapAcceptView"));
-  EXPECT_EQ(s.creator().swap, nullptr);
+  EXPECT_FALSE(s.state().trade.has_value());
+  EXPECT_FALSE(s.presenter().properties.trades.draft.has_value());
   EXPECT_EQ(cardsOnScreen(s.creator().scene), 0);
   EXPECT_EQ(s.square(1).getOwner(), &s.player(0));
   EXPECT_EQ(s.square(11).getOwner(), &s.player(1));
@@ -458,7 +462,7 @@ TEST(OutsideIndex, TouchOutsideTheSquaresOpensNothing) {
   for (const char* name : {"-1", "40", "41"}) EXPECT_EQ(squares.child(name), nullptr) << name;
   // The handler itself, reached by no view, ignores such numbers too.
   for (int n : {-1, 40, 41, 51, 99, INT_MIN, INT_MAX}) {
-    s.scene().turn().flow.onSquareTouch(n);
+    s.presenter().flow.onSquareTouch(n);
     EXPECT_FALSE(s.shown("Deed")) << n;
   }
   expectTurnStillOpen(s);

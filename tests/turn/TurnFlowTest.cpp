@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "dealing/GameRules.h"
 #include "host/View.h"
 #include "model/BoardItem.h"
 #include "start/BoardLayout.h"
 #include "start/GameBoardCreator.h"
+#include "ui/GamePresenter.h"
 
 namespace zk::test {
 namespace {
@@ -117,7 +119,7 @@ TEST(Turn, RollButtonRefusesUntilTheStepIsOver) {
   ASSERT_TRUE(s.startRoll(2, 2));  // doubles onto the start square: walk, salary, landing
   View& roll = s.view("RollButton");
   int frames = 0;
-  while (s.creator().moveInProgress && frames++ < 2000) {
+  while (!s.state().isRollable() && frames++ < 2000) {
     EXPECT_FALSE(roll.isClickable());
     EXPECT_FALSE(s.click(roll));
     s.advance(Scenario::kFrame);

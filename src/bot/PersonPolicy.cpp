@@ -1,0 +1,160 @@
+#include "bot/PersonPolicy.h"
+
+#include "dealing/GameRules.h"
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "start/Game.h"
+
+namespace zk {
+
+EstateRules::Icon PersonPolicy::iconOf(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::Build:
+      return EstateRules::BUILD;
+    case ActionKind::Sell:
+      return EstateRules::SELL;
+    case ActionKind::Mortgage:
+      return EstateRules::MORTGAGE;
+    case ActionKind::Redeem:
+      return EstateRules::REDEEM;
+    case ActionKind::OfferTrade:
+      return EstateRules::TRADE;
+    default:
+      return EstateRules::NONE;
+  }
+}
+
+void PersonPolicy::thrown() {
+  tried_.clear();
+  ++throws_;
+}
+
+std::optional<GameAction> PersonPolicy::attempt(ActionKind kind, int square) {
+  if (!tried_.insert({square, static_cast<int>(iconOf(kind))}).second) return std::nullopt;
+  return GameAction::on(kind, square);
+}
+
+std::optional<GameAction> PersonPolicy::choose(const GameRules& rules) {
+  const TurnState& s = rules.state();
+  const Game& game = rules.game();
+  const Player* player = game.getActivePlayer();
+  if (!player || s.gameOver()) return std::nullopt;
+  if (s.shown()) return GameAction::of(ActionKind::Acknowledge);
+  const Board& board = *game.board;
+  switch (s.step) {
+    case Step::Info:
+    case Step::ShowingCard:
+      return GameAction::of(ActionKind::CloseDialog);
+    case Step::JailChoice:
+      if (player->getJailCardAmount() > 0) return GameAction::of(ActionKind::UseJailCard);
+      if (player->getBudget() >= TurnRules::kFine && player->getBudget() >= reserve) {
+        return GameAction::of(ActionKind::PayFine);
+      }
+      return GameAction::of(ActionKind::StayInJail);
+    case Step::BuyShort:
+      return GameAction::of(ActionKind::DeclineBuy);
+    case Step::TradeAnswer: {
+      // The owner sells for at least twice the price.
+      const BoardItem* item = board.getItem(s.trade->square);
+      GameAction answer = GameAction::of(ActionKind::AnswerTrade);
+      answer.yes = item && static_cast<long long>(s.trade->money) >= 2LL * item->getPrice();
+      return answer;
+    }
+    case Step::Auction: {
+      const BoardItem* item = board.getItem(s.auction.square);
+      const int asking = rules.auction.offer();
+      const Player* bidder = game.getPlayer(rules.auction.bidderOnTurn());
+      // The asking amount as it stands, up to a fifth above the list price, with the reserve.
+      if (item && bidder && 5LL * asking <= 6LL * item->getPrice() &&
+          bidder->getBudget() - asking >= reserve) {
+        GameAction bid = GameAction::of(ActionKind::Bid);
+        bid.amount = asking;
+        return bid;
+      }
+      return GameAction::of(ActionKind::Fold);
+    }
+    case Step::BuyOffer: {
+      const BoardItem* item = board.getItem(player->getBoardLocation());
+      if (item && player->getBudget() - item->getPrice() >= reserve) {
+        return GameAction::of(ActionKind::Buy);
+      }
+      return GameAction::of(ActionKind::DeclineBuy);
+    }
+    case Step::RentDue:
+      return GameAction::of(ActionKind::PayRent);
+    case Step::PendingPayment:
+    case Step::PendingBuy:
+      return raiseMoney(rules, *player);
+    case Step::AwaitThrow:
+      if (auto better = improve(rules, *player)) return better;
+      return GameAction::of(ActionKind::Roll);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<GameAction> PersonPolicy::raiseMoney(const GameRules& rules, const Player& player) {
+  const auto& items = rules.game().board->getItems();
+  // Buildings first, from the most built square of a group; then mortgages.
+  for (const auto& item : items) {
+    if (item->getOwner() == &player && item->getBuildingType() != BuildingType::NONE &&
+        item->getBuildingType() == item->getMaxGroupBuildingType()) {
+      if (auto action = attempt(ActionKind::Sell, item->getBoardOrder())) return action;
+    }
+  }
+  for (const auto& item : items) {
+    if (item->getOwner() == &player && !item->getIsMortgaged() &&
+        item->getMaxGroupBuildingType() == BuildingType::NONE) {
+      if (auto action = attempt(ActionKind::Mortgage, item->getBoardOrder())) return action;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<GameAction> PersonPolicy::offerTrade(const GameRules& rules, const Player& player) {
+  for (const auto& item : rules.game().board->getItems()) {
+    const Player* owner = item->getOwner();
+    if (item->getType() != ItemType::LAND || !owner || owner == &player) continue;
+    const auto& related = item->getRelatedItems();
+    if (!related || related->empty()) continue;
+    bool missingOnlyThis = true;
+    for (const BoardItem* mate : *related) {
+      missingOnlyThis =
+          missingOnlyThis && mate->getOwner() == &player && mate->getBuildingCount() == 0;
+    }
+    if (!missingOnlyThis || item->getBuildingCount() != 0) continue;
+    int money = 2 * item->getPrice();
+    if (player.getBudget() - money < reserve) continue;
+    auto last = asked_.find(item->getBoardOrder());
+    if (last != asked_.end() && throws_ - last->second < kThrowsBetweenOffers) continue;
+    if (auto action = attempt(ActionKind::OfferTrade, item->getBoardOrder())) {
+      asked_[item->getBoardOrder()] = throws_;
+      action->offer.square = item->getBoardOrder();
+      action->offer.money = TradeRules::offerMoney(money, item->getPrice(), player.getBudget());
+      return action;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<GameAction> PersonPolicy::improve(const GameRules& rules, const Player& player) {
+  if (auto trade = offerTrade(rules, player)) return trade;
+  const auto& items = rules.game().board->getItems();
+  for (const auto& item : items) {
+    if (item->getOwner() != &player || !item->getIsMortgaged()) continue;
+    if (player.getBudget() - item->getMortgage() * 11 / 10 >= 2 * reserve) {
+      if (auto action = attempt(ActionKind::Redeem, item->getBoardOrder())) return action;
+    }
+  }
+  for (const auto& item : items) {
+    if (item->getOwner() != &player || item->getType() != ItemType::LAND) continue;
+    if (!item->isAllOwner() || item->isRelatedMortgaged()) continue;
+    BuildingType level = item->getBuildingType();
+    if (level == BuildingType::HOTEL || level != item->getMinGroupBuildingType()) continue;
+    if (player.getBudget() - item->getBuildingCost() < reserve) continue;
+    if (auto action = attempt(ActionKind::Build, item->getBoardOrder())) return action;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zk

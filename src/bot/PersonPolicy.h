@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "dealing/EstateRules.h"
+#include "dealing/GameAction.h"
+
+namespace zk {
+
+class GameRules;
+class Player;
+
+// How the simulator plays a person: buy while a reserve stays in hand, bid in auctions up to
+// a fifth above the list price while the reserve stays, offer twice the price for the last
+// estate of a group, sell an estate for twice its price, build on complete groups from spare
+// money, raise money only when a payment is owed, and always take the jail card or (with the
+// reserve) the fine. The same choices drive the game directly or through its views.
+//
+// Actions on an estate (build, sell, mortgage, redeem, a trade offer) are attempts, as a
+// person's touch on a square is: the deed card may not offer them. Each square and action is
+// tried once between throws, or again after an attempt that was offered.
+class PersonPolicy {
+ public:
+  // The reserve kept in hand when buying and building.
+  int reserve = 15000;
+
+  // The next action; none when the state allows nothing the policy would do.
+  std::optional<GameAction> choose(const GameRules& rules);
+  // An estate action the deed card offered was carried out.
+  void offered() { tried_.clear(); }
+  // The throw chosen was made.
+  void thrown();
+  std::uint64_t throws() const { return throws_; }
+
+  // The estate icon an estate action needs on the deed card; NONE for other actions.
+  static EstateRules::Icon iconOf(ActionKind kind);
+
+ private:
+  std::optional<GameAction> attempt(ActionKind kind, int square);
+  std::optional<GameAction> raiseMoney(const GameRules& rules, const Player& player);
+  std::optional<GameAction> improve(const GameRules& rules, const Player& player);
+  std::optional<GameAction> offerTrade(const GameRules& rules, const Player& player);
+
+  static constexpr std::uint64_t kThrowsBetweenOffers = 40;
+  std::uint64_t throws_ = 0;
+  std::set<std::pair<int, int>> tried_;
+  // When each estate was last asked for.
+  std::map<int, std::uint64_t> asked_;
+};
+
+}  // namespace zk

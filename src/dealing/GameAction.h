@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "turn/TurnState.h"
+
+namespace zk {
+
+// Everything a player can do, as a value: what a policy (the simulator's driver, the
+// computer player, a monkey) chooses and the rules carry out.
+enum class ActionKind : std::uint8_t {
+  Roll,
+  Acknowledge,
+  Buy,
+  DeclineBuy,
+  PayRent,
+  CloseDialog,
+  PayFine,
+  UseJailCard,
+  StayInJail,
+  Build,
+  Sell,
+  Mortgage,
+  Redeem,
+  Bid,
+  Fold,
+  OfferTrade,
+  AnswerTrade,
+};
+const char* toString(ActionKind kind);
+
+struct GameAction {
+  ActionKind kind = ActionKind::Acknowledge;
+  int square = -1;
+  int amount = 0;
+  bool yes = false;
+  TradeOffer offer;
+
+  static GameAction of(ActionKind kind) {
+    GameAction action;
+    action.kind = kind;
+    return action;
+  }
+  static GameAction on(ActionKind kind, int square) {
+    GameAction action = of(kind);
+    action.square = square;
+    return action;
+  }
+  // "build sq12", "bid 14000", "answer yes", …
+  std::string describe() const;
+};
+
+}  // namespace zk

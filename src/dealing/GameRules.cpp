@@ -1,0 +1,50 @@
+#include "dealing/GameRules.h"
+
+namespace zk {
+
+GameRules::GameRules(Game& game, Random& random)
+    : turn(game, random, events_), estates(turn), auction(turn), trades(turn, estates) {
+  turn.dealing = &auction;
+}
+
+Outcome GameRules::perform(const GameAction& action) {
+  switch (action.kind) {
+    case ActionKind::Roll:
+      return roll();
+    case ActionKind::Acknowledge:
+      return acknowledge();
+    case ActionKind::Buy:
+      return buy();
+    case ActionKind::DeclineBuy:
+      return declineBuy();
+    case ActionKind::PayRent:
+      return payRent();
+    case ActionKind::CloseDialog:
+      return closeDialog();
+    case ActionKind::PayFine:
+      return payFine();
+    case ActionKind::UseJailCard:
+      return useJailCard();
+    case ActionKind::StayInJail:
+      return stayInJail();
+    case ActionKind::Build:
+      return build(action.square);
+    case ActionKind::Sell:
+      return sell(action.square);
+    case ActionKind::Mortgage:
+      return mortgage(action.square);
+    case ActionKind::Redeem:
+      return redeem(action.square);
+    case ActionKind::Bid:
+      return bid(action.amount);
+    case ActionKind::Fold:
+      return fold();
+    case ActionKind::OfferTrade:
+      return offerTrade(action.offer);
+    case ActionKind::AnswerTrade:
+      return answerTrade(action.yes);
+  }
+  return Outcome::refuse("unknown action");
+}
+
+}  // namespace zk

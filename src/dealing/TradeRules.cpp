@@ -1,0 +1,97 @@
+#include "dealing/TradeRules.h"
+
+#include <algorithm>
+
+#include "dealing/AuctionRules.h"
+#include "dealing/EstateRules.h"
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "model/Swap.h"
+#include "start/Game.h"
+#include "turn/TurnRules.h"
+
+namespace zk {
+
+int TradeRules::offerMoney(double value, int price, int budget) {
+  const int most = std::min(4 * price, std::max(0, budget));
+  return std::clamp(AuctionRules::roundUpToThousand(value), 0, std::max(most, 0));
+}
+
+Outcome TradeRules::offerTrade(TradeOffer offer) {
+  if (t.state.step != Step::AwaitThrow) return Outcome::refuse("no trade offer now");
+  if (!estates_.offers(offer.square, EstateRules::TRADE)) {
+    return Outcome::refuse("that estate cannot be asked for now");
+  }
+  const BoardItem& asked = *t.board.getItem(offer.square);
+  offer.receiver = t.seatOf(asked.getOwner());
+  offer.bidder = t.activeSeat();
+  const Player& bidder = t.active();
+  for (int square : offer.offered) {
+    const BoardItem* own = t.board.getItem(square);
+    if (square < 0 || square > 39 || !own || own->getOwner() != &bidder) {
+      return Outcome::refuse("an estate offered is not the bidder's");
+    }
+  }
+  if (offer.rorodad && bidder.getRorodadCardAmount() <= 0) {
+    return Outcome::refuse("the bidder holds no Rorodad card");
+  }
+  t.state.trade = std::move(offer);
+  t.state.tradeReturn = t.state.step;
+  t.state.step = Step::TradeAnswer;
+  return Outcome::done();
+}
+
+Outcome TradeRules::answerTrade(bool accept) {
+  if (t.state.step != Step::TradeAnswer || !t.state.trade) {
+    return Outcome::refuse("no trade offer waits for an answer");
+  }
+  TradeOffer offer = *t.state.trade;
+  accept = accept && acceptSwapOffer(offer);
+  t.game.swaps.push_back(toSwap(offer, accept ? "ACCEPT" : "REJECT"));
+  t.record({EventKind::TradeAnswered, offer.receiver, offer.square, 0, accept ? 1 : 0});
+  t.state.trade.reset();
+  t.state.step = t.state.tradeReturn;
+  return Outcome::done();
+}
+
+Swap TradeRules::toSwap(const TradeOffer& offer, const char* result) const {
+  Swap swap(t.board.getItem(offer.square));
+  swap.setSwapItemOwner(t.player(offer.receiver));
+  swap.setSwapPlayer(t.player(offer.bidder));
+  std::vector<BoardItem*> items;
+  for (int square : offer.offered) items.push_back(t.board.getItem(square));
+  swap.setOfferItems(std::move(items));
+  swap.setSwapMoney(offer.money);
+  swap.setIsUsedRorodadCard(offer.rorodad);
+  swap.setSwapResult(result);
+  return swap;
+}
+
+bool TradeRules::acceptSwapOffer(const TradeOffer& offer) {
+  BoardItem& item = *t.board.getItem(offer.square);
+  Player* receiver = item.getOwner();
+  Player* bidder = t.player(offer.bidder);
+  if (!receiver || !bidder) return false;
+  item.setOwner(bidder);
+  if (offer.money != 0) {
+    receiver->setIncome(offer.money);
+    bidder->setExpense(offer.money);
+  }
+  if (offer.rorodad && bidder->getRorodadCardAmount() > 0) {
+    receiver->setIncome(kRorodadValue);
+    bidder->setRorodadCardAmount(bidder->getRorodadCardAmount() - 1);
+    t.cards.addRorodadCardInList();
+  }
+  t.ownerChanged(item);
+  for (int square : offer.offered) {
+    BoardItem* given = t.board.getItem(square);
+    // Only what the bidder still owns changes hands.
+    if (!given || given->getOwner() != bidder || given == &item) continue;
+    given->setOwner(receiver);
+    t.ownerChanged(*given);
+  }
+  t.record({EventKind::Traded, offer.bidder, offer.square, offer.money, 0, t.seatOf(receiver)});
+  return true;
+}
+
+}  // namespace zk

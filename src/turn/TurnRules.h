@@ -1,0 +1,95 @@
+#pragma once
+#include <array>
+#include <deque>
+#include <utility>
+
+#include "turn/CardRules.h"
+#include "turn/EventLog.h"
+#include "turn/Outcome.h"
+#include "turn/Payments.h"
+#include "turn/TurnState.h"
+
+namespace zk {
+
+class Board;
+class BoardItem;
+class DealingHooks;
+class Game;
+class Player;
+class Random;
+
+// The course of a turn as actions on the game: the throw, the move and its salary, the
+// landing, the jail, and who plays next. Each action checks that the current step allows it,
+// changes the model, records its events and moves the state on. Nothing here knows a view.
+class TurnRules {
+ public:
+  static constexpr int kJailSquare = 10;
+  static constexpr int kFine = 5000;
+  static constexpr int kSpins = 21;
+
+  TurnRules(Game& game, Random& random, EventLog& events);
+  TurnRules(const TurnRules&) = delete;
+  TurnRules& operator=(const TurnRules&) = delete;
+
+  // The game is set up: the active player's turn starts.
+  void begin();
+
+  // The active person throws: the dice make all their spins' draws and the last counts.
+  Outcome roll();
+  // The shown step (dice, walk, salary, money) has been presented; the turn goes on.
+  Outcome acknowledge();
+  // On an unowned estate landed on: buy it now, or (short of money) raise the money first.
+  Outcome buy();
+  // Let the estate go: to auction, or on when nobody can pay it.
+  Outcome declineBuy();
+  Outcome payRent();
+  // Closes the card on screen (its action follows) or confirms the message on screen.
+  Outcome closeDialog();
+  Outcome payFine();
+  Outcome useJailCard();
+  Outcome stayInJail();
+
+  // Loaded dice for scenarios: the next throw still spins and draws as usual, then this pair
+  // (values 0 … 5) stands instead of the last draw.
+  void loadDice(int dice1, int dice2) { loaded_.emplace_back(dice1, dice2); }
+  // The faces the last throw showed while it spun (0 … 5 each), for its presentation.
+  const std::array<std::pair<int, int>, kSpins>& spins() const { return spins_; }
+
+  // Steps shared with dealing.
+  void setNextOrder();
+  void nextPlayer();
+  void startMove();
+  void movePoliceSprite();
+  // Shows money moving: the event, and when `waits`, the turn stops until it is presented.
+  void money(int square, int amount, MoneyType type, bool waits);
+  void record(GameEvent event);
+  void ownerChanged(const BoardItem& item);
+
+  Player& active() const;
+  int activeSeat() const;
+  int seatOf(const Player* player) const;
+  Player* player(int seat) const;
+
+  TurnState state;
+  Game& game;
+  Board& board;
+  Random& random;
+  EventLog& events;
+  DealingHooks* dealing = nullptr;
+  CardRules cards;
+  Payments bank;
+
+ private:
+  void movePlayer();
+  void afterWalk();
+  void applyActionOnItem();
+  void setAction();
+  void leaveJail(Player& player);
+  void letGo(BoardItem& item);
+  Outcome inStep(Step step) const;
+
+  std::array<std::pair<int, int>, kSpins> spins_{};
+  std::deque<std::pair<int, int>> loaded_;
+};
+
+}  // namespace zk

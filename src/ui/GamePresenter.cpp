@@ -1,0 +1,287 @@
+#include "ui/GamePresenter.h"
+
+#include <stdexcept>
+
+#include "dealing/GameRules.h"
+#include "host/Host.h"
+#include "model/Board.h"
+#include "start/GameBoardCreator.h"
+#include "start/GamePrefs.h"
+
+namespace zk {
+
+GamePresenter::GamePresenter(GameBoardCreator& creator, GameRules& gameRules, bool instantly)
+    : c(creator),
+      host(creator.host),
+      rules(gameRules),
+      instant(instantly),
+      audio(creator.host.audio),
+      money(*this),
+      walk(*this),
+      dice(*this),
+      flow(*this),
+      dialogs(*this),
+      cards(*this),
+      jail(*this),
+      properties(*this) {}
+
+GamePresenter::~GamePresenter() {
+  if (frameCallback_) host.scheduler.removeFrameCallback(frameCallback_);
+  rules.events().setListener(nullptr);
+}
+
+void GamePresenter::start() {
+  const std::pair<const char*, const char*> labels[] = {{"RollButton", "roll_dice"},
+                                                        {"InfoOK", "menu_ok"},
+                                                        {"JailOK", "menu_ok"},
+                                                        {"BtnCancelBuy", "menu_cancel"},
+                                                        {"PlayerViewClose", "menu_cancel"}};
+  // Buttons keep their label as child 0.
+  for (const auto& [name, key] : labels) {
+    if (View* button = find(name); button && button->child(0)) button->child(0)->setText(text(key));
+  }
+  if (View* close = find("CardChance"); close && close->child(2) && close->child(2)->child(0)) {
+    close->child(2)->child(0)->setText(text("menu_ok"));
+  }
+  if (View* pending = find("PendingText")) pending->setText(text("pending_payment"));
+  if (View* roll = find("RollButton")) roll->setOnClick([this] { flow.onRollClick(); });
+  if (View* squares = find("Squares")) {
+    for (int i = 0; i < 40; ++i) {
+      if (View* square = squares->child(std::to_string(i))) {
+        square->setOnClick([this, i] { flow.onSquareTouch(i); });
+      }
+    }
+  }
+  frameCallback_ = host.scheduler.addFrameCallback([this](double dt) {
+    walk.step(dt);
+    flow.GameIsTouchable();
+  });
+  rules.events().setListener([this](const GameEvent& event) { onEvent(event); });
+  properties.start();
+  sync();
+  flow.GameIsTouchable();
+}
+
+void GamePresenter::act(const char* what, const std::function<Outcome()>& action) {
+  try {
+    Outcome outcome = action();
+    if (!outcome) host.log.line(std::string(what) + " refused: " + outcome.refused);
+  } catch (const std::exception& failure) {
+    host.log.line(std::string(what) + " failed: " + failure.what());
+  }
+  sync();
+}
+
+void GamePresenter::sync() {
+  if (syncing_) return;
+  syncing_ = true;
+  try {
+    for (;;) {
+      const Step step = state().step;
+      if (shownStep_ != step) {
+        if (shownStep_) leave(*shownStep_);
+        shownStep_ = step;
+        presenting_ = false;
+        enter(step);
+      } else if (step == Step::Auction) {
+        properties.auction.refresh();
+      }
+      if (!state().shown()) break;
+      if (!instant) {
+        if (!presenting_) {
+          presenting_ = true;
+          present(step);
+        }
+        break;
+      }
+      Outcome outcome = rules.acknowledge();
+      if (!outcome) throw std::runtime_error(outcome.refused);
+    }
+  } catch (const std::exception& failure) {
+    host.log.line(std::string("showing the game failed: ") + failure.what());
+  }
+  syncing_ = false;
+}
+
+void GamePresenter::presented() {
+  presenting_ = false;
+  act("presentation", [this] { return rules.acknowledge(); });
+}
+
+void GamePresenter::enter(Step step) {
+  const TurnState& s = state();
+  switch (step) {
+    case Step::JailChoice:
+      jail.jailControl();
+      break;
+    case Step::BuyOffer:
+    case Step::RentDue:
+      properties.drawAlertDialog(*board().getItem(s.lastItemLocation), true);
+      break;
+    case Step::BuyShort:
+      dialogs.drawBuyView();
+      break;
+    case Step::ShowingCard:
+      cards.show();
+      break;
+    case Step::Info:
+      dialogs.showInfo();
+      break;
+    case Step::Auction:
+      properties.auction.drawAuctionView();
+      break;
+    case Step::TradeAnswer:
+      properties.trades.drawSwapResultDialog();
+      break;
+    case Step::Rolling:
+      audio.PlayDiceRoll(game());
+      if (View* roll = find("RollButton")) roll->setEnabled(false);
+      break;
+    case Step::GameOver:
+      endGame();
+      break;
+    default:
+      break;
+  }
+}
+
+void GamePresenter::leave(Step step) {
+  switch (step) {
+    case Step::BuyOffer:
+    case Step::RentDue:
+      need("Deed").setShown(false);
+      break;
+    case Step::BuyShort:
+      dialogs.hideBuyView();
+      break;
+    case Step::ShowingCard:
+      cards.hide();
+      break;
+    case Step::Info:
+      dialogs.hideInfo();
+      break;
+    case Step::JailChoice:
+      jail.hide();
+      break;
+    case Step::Auction:
+      properties.auction.closeView();
+      break;
+    case Step::TradeAnswer:
+      properties.trades.closeAnswerView();
+      break;
+    case Step::Rolling:
+      dice.showFaces(state().dice1, state().dice2);
+      break;
+    default:
+      break;
+  }
+}
+
+void GamePresenter::present(Step step) {
+  switch (step) {
+    case Step::Rolling:
+      dice.startThrow();
+      break;
+    case Step::Walking:
+      walk.startWalk();
+      break;
+    case Step::Salary:
+      money.waitForAll();
+      break;
+    default:
+      // A payment is presented by its own money animation, which acknowledges it.
+      break;
+  }
+}
+
+void GamePresenter::endGame() {
+  if (c.gameType == "loadGame") host.files.remove("SaveGame.xml");
+  host.scenes.requestLoad(0);
+}
+
+void GamePresenter::onEvent(const GameEvent& event) {
+  BoardItem* item = event.square >= 0 ? board().getItem(event.square) : nullptr;
+  const std::string style(GamePrefs::homeType[game().HOME_TYPE]);
+  switch (event.kind) {
+    case EventKind::Money:
+      money.show(event);
+      break;
+    case EventKind::OwnerChanged:
+      if (!item) break;
+      c.boardView.setItemOwnerRectangle(*item, item->getOwner());
+      // Buildings are drawn in their owner's colour, so a traded estate's are drawn again.
+      if (item->getBuildingType() != BuildingType::NONE)
+        c.boardView.drawBuildingImage(style, *item);
+      money.refreshBudgets();
+      break;
+    case EventKind::Built:
+      if (item) c.boardView.drawBuildingImage(style, *item);
+      audio.PlayBuildHouse(game());
+      break;
+    case EventKind::SoldBuilding:
+      if (item) c.boardView.drawBuildingImage(style, *item);
+      audio.PlayDestroyHouse(game());
+      break;
+    case EventKind::Mortgaged:
+      if (item) c.boardView.drawMortgageImage(*item);
+      break;
+    case EventKind::Redeemed:
+    case EventKind::ReturnedToBank:
+      if (!item) break;
+      if (event.kind == EventKind::ReturnedToBank) c.boardView.removeItemOwnerSprite(*item);
+      c.boardView.DetachItemMortgageOrHomeSprite(*item);
+      break;
+    case EventKind::PlayerRemoved:
+      if (Player* gone = game().getPlayer(event.seat)) {
+        if (View* button = find(gone->getPlayerButton())) button->setShown(false);
+        if (View* pawn = find(gone->getPlayerPiyon())) pawn->setShown(false);
+      }
+      break;
+    case EventKind::TurnPassed:
+      flow.showActivePlayer();
+      break;
+    case EventKind::BidTried:
+    case EventKind::Withdrew:
+      properties.auction.logBid(event);
+      break;
+    case EventKind::Traded:
+      money.refreshBudgets();
+      break;
+    default:
+      break;
+  }
+}
+
+View* GamePresenter::find(const std::string& name) const {
+  return c.view(name);
+}
+
+View& GamePresenter::need(const std::string& name) const {
+  View* view = find(name);
+  if (!view) throw std::runtime_error("the game scene has no view " + name);
+  return *view;
+}
+
+std::string GamePresenter::text(const std::string& key) const {
+  return host.localization.textOr(key, key);
+}
+
+const TurnState& GamePresenter::state() const {
+  return rules.state();
+}
+
+Game& GamePresenter::game() const {
+  return *c.myGame;
+}
+
+Board& GamePresenter::board() const {
+  return *c.myBoard;
+}
+
+Player& GamePresenter::active() const {
+  Player* player = c.myGame->getActivePlayer();
+  if (!player) throw std::runtime_error("no active player");
+  return *player;
+}
+
+}  // namespace zk

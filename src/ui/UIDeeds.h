@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace zk {
+
+class BoardItem;
+class GamePresenter;
+class View;
+
+// Small and big estate cards placed into the panels of the estate list and the trade views:
+// colour band, first letter of the name, price, a tick box and the owner's mark.
+class UIDeeds {
+ public:
+  static constexpr const char* kTag = "UIDeed";
+  explicit UIDeeds(GamePresenter& presenter) : e(presenter) {}
+  // A card at (x, y) from the parent's corner. With isShowPlayer off the tick box shows, named
+  // by the board order, and ticking it adds that name to the trade's ticked estates.
+  View& MakeUIDeed(const BoardItem& item, float x, float y, View& parent, bool isShowPlayer,
+                   bool isShowOwner, bool isBigDeed);
+  void DestroyUIDeeds();
+  // The first character of a text (whole UTF-8 sequence).
+  static std::string firstLetter(const std::string& text);
+
+ private:
+  GamePresenter& e;
+};
+
+}  // namespace zk
