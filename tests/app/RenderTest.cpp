@@ -164,6 +164,26 @@ TEST_P(LanguageRenderTest, EveryCardAndInformationTextFitsItsBox) {
   }
 }
 
+// A square name or deed title too long for its box breaks only where the table marks it
+// (a soft hyphen) or at a space: a word cut anywhere else counts as not fitting.
+TEST_P(LanguageRenderTest, SquareNamesAndDeedTitlesBreakOnlyWhereMarked) {
+  for (const int edition : {0, 1}) {
+    SCOPED_TRACE(edition == 0 ? "world" : "vasteria");
+    open(720, 1280, 7, 4, edition);
+    ASSERT_TRUE(app->setLanguage(GetParam()));
+    ASSERT_TRUE(app->loadScene(1));
+    expectFits("the board");
+    GameScene& s = *scene();
+    for (int square = 0; square < 40; ++square) {
+      if (!estate(s, square).isEstate()) continue;
+      hideDialogs(root());
+      s.properties().showDeed(square);
+      ASSERT_TRUE(view("Deed").isShown());
+      expectFits("the deed of square " + std::to_string(square));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageRenderTest,
                          ::testing::Values("tr", "en", "fr", "de", "id", "it", "pt", "ru", "es",
                                            "pl", "hi"));
