@@ -128,43 +128,78 @@ std::vector<std::string> TextPainter::cut(const std::string& word, int width, in
   return pieces;
 }
 
-bool TextPainter::wrap(const std::string& text, int width, int pixels, bool bold, bool breakWords,
+std::vector<TextPainter::Piece> TextPainter::pieces(const std::string& paragraph, Breaks breaks) {
+  std::vector<Piece> out;
+  std::string piece;
+  const auto close = [&](Joint joint) {
+    if (piece.empty()) {
+      // Two breaks in a row, or one at the start, join nothing: the stronger one stays.
+      if (!out.empty() && joint == Joint::Space) out.back().after = Joint::Space;
+      return;
+    }
+    out.push_back({piece, joint});
+    piece.clear();
+  };
+  for (std::size_t pos = 0; pos < paragraph.size();) {
+    const std::size_t start = pos;
+    const std::uint32_t cp = decode(paragraph, pos);
+    if (cp == ' ' || cp == '\t') {
+      close(Joint::Space);
+    } else if (cp == kSoftHyphen) {
+      if (breaks != Breaks::Spaces) close(Joint::Soft);
+    } else {
+      piece.append(paragraph, start, pos - start);
+      // After a hyphen between letters the line may break, keeping the hyphen.
+      const bool between = cp == '-' && piece.size() > 1 && pos < paragraph.size() &&
+                           paragraph[pos] != ' ' && paragraph[pos] != '-';
+      if (between && breaks != Breaks::Spaces) close(Joint::Hard);
+    }
+  }
+  close(Joint::Space);
+  return out;
+}
+
+bool TextPainter::wrap(const std::string& text, int width, int pixels, bool bold, Breaks breaks,
                        std::vector<std::string>& lines, int& widest) {
   lines.clear();
   widest = 0;
+  const auto finish = [&](const std::string& line) {
+    lines.push_back(line);
+    widest = std::max(widest, lineWidth(line, pixels, bold));
+  };
   std::stringstream paragraphs(text);
   std::string paragraph;
-  const int space = lineWidth(" ", pixels, bold);
   while (std::getline(paragraphs, paragraph, '\n')) {
-    std::stringstream words(paragraph);
-    std::string word, current;
-    int currentWidth = 0;
-    std::vector<std::string> all;
-    while (words >> word) {
-      if (lineWidth(word, pixels, bold) <= width) {
-        all.push_back(word);
+    std::string line;
+    Joint before = Joint::Space;  // what joins the line so far to the next piece
+    for (const Piece& piece : pieces(paragraph, breaks)) {
+      const auto shown = [](const std::string& s, Joint after) {
+        return after == Joint::Soft ? s + "-" : s;
+      };
+      std::string grown = line.empty()             ? piece.text
+                          : before == Joint::Space ? line + " " + piece.text
+                                                   : line + piece.text;
+      if (lineWidth(shown(grown, piece.after), pixels, bold) <= width) {
+        line = std::move(grown);
+        before = piece.after;
         continue;
       }
-      if (!breakWords) return false;
-      for (const std::string& piece : cut(word, width, pixels, bold)) all.push_back(piece);
-    }
-    for (const std::string& word : all) {
-      const int w = lineWidth(word, pixels, bold);
-      if (w > width) return false;
-      if (!current.empty() && currentWidth + space + w <= width) {
-        current += " " + word;
-        currentWidth += space + w;
-        continue;
+      if (!line.empty()) {
+        finish(shown(line, before));
+        line.clear();
       }
-      if (!current.empty()) {
-        lines.push_back(current);
-        widest = std::max(widest, currentWidth);
+      if (lineWidth(shown(piece.text, piece.after), pixels, bold) <= width) {
+        line = piece.text;
+      } else if (breaks != Breaks::Anywhere) {
+        return false;
+      } else {
+        std::vector<std::string> cuts = cut(piece.text, width, pixels, bold);
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) finish(cuts[i]);
+        line = cuts.empty() ? "" : cuts.back();
       }
-      current = word;
-      currentWidth = w;
+      before = piece.after;
     }
-    lines.push_back(current);
-    widest = std::max(widest, currentWidth);
+    finish(line);
   }
   return true;
 }
@@ -175,37 +210,46 @@ TextFit TextPainter::fit(const std::string& text, int boxWidth, int boxHeight, b
   maxPixels = std::max(maxPixels, minPixels);
   const auto key = std::make_tuple(text, boxWidth, boxHeight, bold, maxPixels, minPixels);
   if (const auto it = fits_.find(key); it != fits_.end()) return it->second;
-  bool breakWords = false;
-  const auto tryAt = [&](int pixels, TextFit& out) {
+  const auto tryAt = [&](int pixels, Breaks breaks, TextFit& out) {
     out.pixels = pixels;
     out.lineHeight = lineHeight(text, pixels, bold);
-    const bool words = wrap(text, boxWidth, pixels, bold, breakWords, out.lines, out.width);
+    const bool words = wrap(text, boxWidth, pixels, bold, breaks, out.lines, out.width);
     // The last line needs only its glyphs' height, not the gap below it.
     const int height = static_cast<int>(out.lines.size()) * out.lineHeight;
     return words && height <= boxHeight + out.lineHeight / 6;
   };
-  TextFit best;
-  bool found = false;
-  // Whole words first; a word too long for the box at every size is cut only then.
-  for (int pass = 0; pass < 2 && !found; ++pass) {
-    breakWords = pass == 1;
+  // The largest size at which the text fits with these breaks. Fitting gets harder as the
+  // size grows, so it is found by bisection.
+  const auto largest = [&](Breaks breaks, TextFit& out) {
+    bool any = false;
     int low = minPixels, high = maxPixels;
-    // Fitting gets harder as the size grows, so the largest fitting size is found by
-    // bisection.
     while (low <= high) {
       const int mid = (low + high) / 2;
       TextFit attempt;
-      if (tryAt(mid, attempt)) {
-        best = attempt;
-        found = true;
+      if (tryAt(mid, breaks, attempt)) {
+        out = attempt;
+        any = true;
         low = mid + 1;
       } else {
         high = mid - 1;
       }
     }
+    return any;
+  };
+  TextFit best;
+  bool found = largest(Breaks::Spaces, best);
+  // Whole words win unless breaking them at their marked points sets the text clearly
+  // larger: a long name shrunk to the smallest size reads worse than one hyphenated.
+  const bool marked =
+      text.find(kSoftHyphenUtf8) != std::string::npos || text.find('-') != std::string::npos;
+  TextFit broken;
+  if (marked && (!found || best.pixels < maxPixels) && largest(Breaks::Marked, broken) &&
+      (!found || broken.pixels * 8 > best.pixels * 9)) {
+    best = broken;
+    found = true;
   }
   if (!found) {
-    tryAt(minPixels, best);
+    tryAt(minPixels, Breaks::Anywhere, best);
     best.overflows = true;
   }
   if (fits_.size() > 5000) fits_.clear();

@@ -13,8 +13,11 @@
 namespace zk {
 
 // How a text is set into a box: the largest pixel size, at most maxPixels, at which it fits
-// on one line or wrapped at spaces (explicit line breaks kept). overflows is true when it
-// fits at no size down to minPixels; it is then set at minPixels and clipped.
+// on one line or wrapped at spaces (explicit line breaks kept). Words also break at their
+// marked points (a soft hyphen, U+00AD, shown as a hyphen where the line breaks and not at
+// all elsewhere; or after a hyphen between letters) when that lets the text be set clearly
+// larger. overflows is true when even that fits at no size down to minPixels; the text is
+// then set at minPixels, its words cut wherever the box ends, and clipped.
 struct TextFit {
   int pixels = 0;
   int lineHeight = 0;
@@ -28,6 +31,9 @@ struct TextFit {
 // whole. Lines are kept as white textures and tinted when drawn.
 class TextPainter {
  public:
+  static constexpr std::uint32_t kSoftHyphen = 0xAD;
+  static constexpr const char* kSoftHyphenUtf8 = "\xC2\xAD";
+
   TextPainter(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
   ~TextPainter();
   TextPainter(const TextPainter&) = delete;
@@ -53,9 +59,19 @@ class TextPainter {
     std::uint64_t used = 0;
   };
   std::vector<Run> runs(const std::string& line, int pixels, bool bold);
-  // Greedy word wrap; false when a single word is wider than the box, unless breakWords
-  // lets such a word be cut, with a hyphen, where the box ends.
-  bool wrap(const std::string& text, int width, int pixels, bool bold, bool breakWords,
+  // Where a line may break: at spaces only, also at a word's marked points, or (the last
+  // resort) anywhere in a word too long for the box.
+  enum class Breaks { Spaces, Marked, Anywhere };
+  // What ends a piece of a paragraph: a space, a soft hyphen, or a hyphen of the text.
+  enum class Joint { Space, Soft, Hard };
+  struct Piece {
+    std::string text;
+    Joint after;
+  };
+  static std::vector<Piece> pieces(const std::string& paragraph, Breaks breaks);
+  // Greedy wrap at the breaks allowed; false when a piece is wider than the box, unless
+  // any break is allowed, which cuts such a piece, with a hyphen, where the box ends.
+  bool wrap(const std::string& text, int width, int pixels, bool bold, Breaks breaks,
             std::vector<std::string>& lines, int& widest);
   std::vector<std::string> cut(const std::string& word, int width, int pixels, bool bold);
   Line& line(const std::string& text, int pixels, bool bold);

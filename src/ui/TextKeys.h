@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 165> kTextKeys = {
+inline constexpr std::array<std::string_view, 166> kTextKeys = {
     // Main menu buttons.
     "main_new",       // start a new game
     "main_load",      // continue the saved game
@@ -162,7 +162,7 @@ inline constexpr std::array<std::string_view, 165> kTextKeys = {
     "sell_house",     // sell one building
     "mortgage_land",  // mortgage the estate
     "redeem",         // redeem the mortgage
-    "auction_bid",    // bid in the auction; also opens a trade offer on the deed card
+    "deed_trade",     // on another player's estate: open a trade offer for it
 
     // Buy dialog.
     "not_enough_budget",  // the cash does not cover the price; how to raise it
@@ -170,6 +170,7 @@ inline constexpr std::array<std::string_view, 165> kTextKeys = {
     // Auction.
     "auction_header",  // heading
     "last_offer",      // label of the amount to bid
+    "auction_bid",     // place the bid
     "auction_fold",    // withdraw from the auction
     "was_withdrawn",   // bid log: follows "<name>: "
 

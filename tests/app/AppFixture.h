@@ -13,13 +13,14 @@ namespace zk {
 // preferences in memory, every seat a person.
 class AppFixture : public ::testing::Test {
  protected:
-  void open(int width, int height, std::uint64_t seed = 7, int players = 4) {
+  void open(int width, int height, std::uint64_t seed = 7, int players = 4, int edition = 0) {
     AppOptions options;
     options.headless = true;
     options.width = width;
     options.height = height;
     options.seed = seed;
     options.players = players;
+    options.edition = edition;
     options.lang = "en";
     app = std::make_unique<App>(options);
     std::string problem;

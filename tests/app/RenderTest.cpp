@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -176,6 +177,96 @@ TEST_P(LanguageRenderTest, EveryCardAndInformationTextFitsItsBox) {
         .setText(Localization::compose(s.presenter().text(key), {"Dilek", "Chen", "1234567"}));
     expectFits(key);
   }
+}
+
+// A square name or deed title too long for its box breaks only where the table marks it
+// (a soft hyphen) or at a space: a word cut anywhere else counts as not fitting.
+TEST_P(LanguageRenderTest, SquareNamesAndDeedTitlesBreakOnlyWhereMarked) {
+  for (const int edition : {0, 1}) {
+    SCOPED_TRACE(edition == 0 ? "world" : "vasteria");
+    open(720, 1280, 7, 4, edition);
+    ASSERT_TRUE(app->setLanguage(GetParam()));
+    ASSERT_TRUE(app->loadScene(1));
+    expectFits("the board");
+    GameScene& s = *scene();
+    for (int square = 0; square < 40; ++square) {
+      if (!estate(s, square).isEstate()) continue;
+      hideDialogs(root());
+      s.properties().showDeed(square);
+      ASSERT_TRUE(view("Deed").isShown());
+      expectFits("the deed of square " + std::to_string(square));
+    }
+  }
+}
+
+// Every text a deed card's buttons can show; the card decides which when it opens.
+const char* const kDeedButtonKeys[] = {"buy_land",   "menu_auction", "pay_rent",
+                                       "build_home", "sell_house",   "mortgage_land",
+                                       "redeem",     "deed_trade",   "menu_cancel"};
+
+// The size each shown button's text is set at against the size the button gives a text
+// that fits easily, at the phone's full size.
+class ButtonTexts {
+ public:
+  // One pixel step below the normal size at 1080x1920 cannot be seen; "Hypothéquer" needs it.
+  static constexpr float kLeastShare = 0.95f;
+
+  ButtonTexts(ViewRenderer& renderer, const Viewport& viewport)
+      : renderer_(renderer), viewport_(viewport) {}
+  void measure(View& view) {
+    if (!view.isVisible()) return;
+    const View* parent = view.parent();
+    if (view.kind() == ViewKind::Label && !view.text().empty() && parent &&
+        parent->kind() == ViewKind::Button) {
+      const std::string text = view.text();
+      const int pixels = renderer_.fitLabel(view, viewport_).pixels;
+      view.setText("A");
+      const int normal = renderer_.fitLabel(view, viewport_).pixels;
+      view.setText(text);
+      const float share = static_cast<float>(pixels) / static_cast<float>(normal);
+      if (share < smallest) {
+        smallest = share;
+        smallestText = text;
+      }
+      if (share < kLeastShare) {
+        shrunk.insert("\"" + text + "\" on " + parent->name() + ": " + std::to_string(pixels) +
+                      " of " + std::to_string(normal) + " pixels");
+      }
+    }
+    for (const auto& child : view.children()) measure(*child);
+  }
+  float smallest = 1;
+  std::string smallestText;
+  std::set<std::string> shrunk;
+
+ private:
+  ViewRenderer& renderer_;
+  const Viewport& viewport_;
+};
+
+// Button texts keep the button's own type size at 1080x1920 (a short form where the long
+// one would have to shrink); the smallest size any button uses is reported per language.
+TEST_P(LanguageRenderTest, ButtonTextsKeepTheirNormalSize) {
+  open(1080, 1920);
+  ASSERT_TRUE(app->setLanguage(GetParam()));
+  ButtonTexts buttons(app->renderer(), app->viewport());
+  for (const auto& [name, opener] : openers()) {
+    ASSERT_TRUE(app->loadScene(1));
+    hideDialogs(root());
+    opener(*scene());
+    buttons.measure(root());
+    if (name != "Deed") continue;
+    View& deedButton = view("DeedButton0");
+    for (View* label = deedButton.child(0); const char* key : kDeedButtonKeys) {
+      ASSERT_NE(label, nullptr);
+      label->setText(app->host().localization.textOr(key, key));
+      buttons.measure(deedButton);
+    }
+  }
+  for (const std::string& text : buttons.shrunk) ADD_FAILURE() << text;
+  RecordProperty("smallest_button_type", std::to_string(buttons.smallest));
+  std::printf("[ %s ] smallest button type: %.0f%% of normal (\"%s\")\n", GetParam().c_str(),
+              buttons.smallest * 100, buttons.smallestText.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageRenderTest,

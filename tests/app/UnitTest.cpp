@@ -136,13 +136,49 @@ TEST_F(TextPainterTest, ShrinksThenWrapsAndFlagsWhatFitsNowhere) {
   EXPECT_LE(tight.width, 90);
   EXPECT_LE(static_cast<int>(tight.lines.size()) * tight.lineHeight, 60 + tight.lineHeight / 6);
   EXPECT_EQ(text.fit("line one\nline two", 400, 200, false, 20, 8).lines.size(), 2u);
-  // A word longer than the box is cut with a hyphen rather than spilled; a box too low for
-  // even one line cannot be helped.
+  // A box too low for even one line cannot be helped.
+  EXPECT_TRUE(text.fit("Start", 100, 3, false, 20, 8).overflows);
+}
+
+// A line break inside a word comes only at a soft hyphen, shown as a hyphen there and
+// nowhere else, or after a hyphen of the text; a word with no marked point that fits at no
+// size is cut as a last resort and flagged.
+TEST_F(TextPainterTest, BreaksWordsOnlyWhereTheyAreMarked) {
+  TextPainter text(nullptr, *fonts);
+  const std::string shy = TextPainter::kSoftHyphenUtf8;
+  struct Case {
+    std::string text;
+    int width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // Room for the whole word: the marks do not show.
+      {"Sieben" + shy + "bogen" + shy + "straße", 400, {"Siebenbogenstraße"}},
+      {"Sieben" + shy + "bogen" + shy + "straße, Rom", 70, {"Sieben-", "bogen-", "straße,", "Rom"}},
+      {"Ulica Zachodzą" + shy + "cego", 90, {"Ulica", "Zachodzą-", "cego"}},
+      {"Robbenfels-Anleger", 100, {"Robbenfels-", "Anleger"}},
+  };
+  for (const Case& c : cases) {
+    const TextFit fit = text.fit(c.text, c.width, 200, false, 16, 16);
+    EXPECT_FALSE(fit.overflows) << c.text;
+    EXPECT_EQ(fit.lines, c.lines) << c.text;
+    EXPECT_LE(fit.width, c.width) << c.text;
+  }
+  // A word kept whole at a size hardly smaller is not broken; one that would have to shrink
+  // much further is.
+  const std::string word = "Sieben" + shy + "bogenstraße";
+  const TextFit whole =
+      text.fit(word, text.lineWidth("Siebenbogenstraße", 15, false), 200, false, 16, 8);
+  EXPECT_EQ(whole.lines, std::vector<std::string>{"Siebenbogenstraße"});
+  const TextFit broken =
+      text.fit(word, text.lineWidth("Siebenbogenstraße", 9, false), 200, false, 16, 8);
+  EXPECT_EQ(broken.lines, (std::vector<std::string>{"Sieben-", "bogenstraße"}));
+  EXPECT_GT(broken.pixels, 9);
+  // No mark in a word too long for the box at every size: cut, and flagged as not fitting.
   const TextFit cut = text.fit("Siebenbogenstraße", 60, 60, false, 20, 8);
-  EXPECT_FALSE(cut.overflows);
+  EXPECT_TRUE(cut.overflows);
   ASSERT_GE(cut.lines.size(), 2u);
   EXPECT_EQ(cut.lines[0].back(), '-');
-  EXPECT_TRUE(text.fit("Start", 100, 3, false, 20, 8).overflows);
 }
 
 TEST_F(TextPainterTest, HindiAndLatinFindTheirFaces) {
