@@ -24,7 +24,7 @@ class DeedPresenter {
   static constexpr std::array<const char*, 9> DeedSprites = {
       "buy", "auction", "build", "rent", "trade", "sell", "mortgage", "redeem", "cancel"};
   static constexpr std::array<const char*, 9> DeedKeys = {
-      "buy_land",   "menu_auction",  "build_home", "pay_rent",   "auction_bid",
+      "buy_land",   "menu_auction",  "build_home", "pay_rent",   "deed_trade",
       "sell_house", "mortgage_land", "redeem",     "menu_cancel"};
 
   explicit DeedPresenter(GamePresenter& presenter)

@@ -192,7 +192,7 @@ TEST_P(LanguageRenderTest, SquareNamesAndDeedTitlesBreakOnlyWhereMarked) {
     for (int square = 0; square < 40; ++square) {
       if (!estate(s, square).isEstate()) continue;
       hideDialogs(root());
-      s.properties().showDeed(square);
+      s.presenter().properties.showDeed(square, false);
       ASSERT_TRUE(view("Deed").isShown());
       expectFits("the deed of square " + std::to_string(square));
     }
