@@ -25,12 +25,15 @@ EstateRules::Icon PersonPolicy::iconOf(ActionKind kind) {
 }
 
 void PersonPolicy::thrown() {
-  tried_.clear();
+  tried_.reset();
   ++throws_;
 }
 
 std::optional<GameAction> PersonPolicy::attempt(ActionKind kind, int square) {
-  if (!tried_.insert({square, static_cast<int>(iconOf(kind))}).second) return std::nullopt;
+  if (square < 0 || square >= 40) return std::nullopt;
+  const std::size_t bit = static_cast<std::size_t>(square * kIcons + iconOf(kind));
+  if (tried_.test(bit)) return std::nullopt;
+  tried_.set(bit);
   return GameAction::on(kind, square);
 }
 
@@ -112,9 +115,17 @@ std::optional<GameAction> PersonPolicy::raiseMoney(const GameRules& rules, const
 }
 
 std::optional<GameAction> PersonPolicy::offerTrade(const GameRules& rules, const Player& player) {
+  // The cheap tests first: most estates fail them.
   for (const auto& item : rules.game().board->getItems()) {
     const Player* owner = item->getOwner();
     if (item->getType() != ItemType::LAND || !owner || owner == &player) continue;
+    if (item->getBuildingCount() != 0) continue;
+    const int money = 2 * item->getPrice();
+    if (player.getBudget() - money < reserve) continue;
+    const int square = item->getBoardOrder();
+    if (square < 0 || square >= 40) continue;
+    const std::uint64_t last = asked_[static_cast<std::size_t>(square)];
+    if (last != kNever && throws_ - last < kThrowsBetweenOffers) continue;
     const auto& related = item->getRelatedItems();
     if (!related || related->empty()) continue;
     bool missingOnlyThis = true;
@@ -122,14 +133,10 @@ std::optional<GameAction> PersonPolicy::offerTrade(const GameRules& rules, const
       missingOnlyThis =
           missingOnlyThis && mate->getOwner() == &player && mate->getBuildingCount() == 0;
     }
-    if (!missingOnlyThis || item->getBuildingCount() != 0) continue;
-    int money = 2 * item->getPrice();
-    if (player.getBudget() - money < reserve) continue;
-    auto last = asked_.find(item->getBoardOrder());
-    if (last != asked_.end() && throws_ - last->second < kThrowsBetweenOffers) continue;
-    if (auto action = attempt(ActionKind::OfferTrade, item->getBoardOrder())) {
-      asked_[item->getBoardOrder()] = throws_;
-      action->offer.square = item->getBoardOrder();
+    if (!missingOnlyThis) continue;
+    if (auto action = attempt(ActionKind::OfferTrade, square)) {
+      asked_[static_cast<std::size_t>(square)] = throws_;
+      action->offer.square = square;
       action->offer.money = TradeRules::offerMoney(money, item->getPrice(), player.getBudget());
       return action;
     }
@@ -148,10 +155,11 @@ std::optional<GameAction> PersonPolicy::improve(const GameRules& rules, const Pl
   }
   for (const auto& item : items) {
     if (item->getOwner() != &player || item->getType() != ItemType::LAND) continue;
-    if (!item->isAllOwner() || item->isRelatedMortgaged()) continue;
-    BuildingType level = item->getBuildingType();
-    if (level == BuildingType::HOTEL || level != item->getMinGroupBuildingType()) continue;
+    const BuildingType level = item->getBuildingType();
+    if (level == BuildingType::HOTEL) continue;
     if (player.getBudget() - item->getBuildingCost() < reserve) continue;
+    if (!item->isAllOwner() || item->isRelatedMortgaged()) continue;
+    if (level != item->getMinGroupBuildingType()) continue;
     if (auto action = attempt(ActionKind::Build, item->getBoardOrder())) return action;
   }
   return std::nullopt;

@@ -1,9 +1,9 @@
 #pragma once
+#include <array>
+#include <bitset>
 #include <cstdint>
-#include <map>
+#include <limits>
 #include <optional>
-#include <set>
-#include <utility>
 
 #include "dealing/EstateRules.h"
 #include "dealing/GameAction.h"
@@ -30,7 +30,7 @@ class PersonPolicy {
   // The next action; none when the state allows nothing the policy would do.
   std::optional<GameAction> choose(const GameRules& rules);
   // An estate action the deed card offered was carried out.
-  void offered() { tried_.clear(); }
+  void offered() { tried_.reset(); }
   // The throw chosen was made.
   void thrown();
   std::uint64_t throws() const { return throws_; }
@@ -46,9 +46,17 @@ class PersonPolicy {
 
   static constexpr std::uint64_t kThrowsBetweenOffers = 40;
   std::uint64_t throws_ = 0;
-  std::set<std::pair<int, int>> tried_;
+  static constexpr int kIcons = EstateRules::NONE + 1;
+  std::bitset<40 * kIcons> tried_;
   // When each estate was last asked for.
-  std::map<int, std::uint64_t> asked_;
+  static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
+  std::array<std::uint64_t, 40> asked_ = filled(kNever);
+
+  static std::array<std::uint64_t, 40> filled(std::uint64_t value) {
+    std::array<std::uint64_t, 40> all;
+    all.fill(value);
+    return all;
+  }
 };
 
 }  // namespace zk

@@ -108,10 +108,43 @@ bool Board::readCards(const std::string& is1, CardType type, Deck& deck) {
   // The cards are added to (and shuffled with) the deck held, on a copy until the file is
   // read completely.
   Deck read = deck;
+  Reading& reading = type == CardType::CHANCE ? chanceReading_ : chestReading_;
+  if (recordReading_) {
+    reading_ = &reading;
+    readSize_ = read.size();
+  }
   std::string error = BoardFileReader::readCards(*xml, type, *this, read);
+  reading_ = nullptr;
   if (!error.empty()) return reject(path, error);
   deck = std::move(read);
   return true;
+}
+
+void Board::replay(const Reading& reading, Deck& deck) {
+  for (const std::optional<Card>& read : reading) {
+    if (read) deck.push_back(std::make_shared<Card>(*read));
+    shuffleCards(deck);
+  }
+}
+
+void Board::copyTo(Board& board) const {
+  for (const auto& item : items) board.addItem(std::make_unique<BoardItem>(*item));
+  // The copies' relations point at the copies.
+  auto copyOf = [this, &board](const BoardItem* original) -> BoardItem* {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].get() == original) return board.items[i].get();
+    }
+    return nullptr;
+  };
+  for (auto& copy : board.items) {
+    if (!copy->getRelatedItems()) continue;
+    std::vector<BoardItem*> related;
+    for (const BoardItem* original : *copy->getRelatedItems()) related.push_back(copyOf(original));
+    copy->setRelatedItems(std::move(related));
+  }
+  board.breakEvenList = breakEvenList;
+  board.replay(chanceReading_, board.chances);
+  board.replay(chestReading_, board.chests);
 }
 
 bool Board::setChanceCards(const std::string& is1) {
@@ -134,6 +167,13 @@ bool Board::setGameBreakEven(const std::string& is1) {
 }
 
 void Board::shuffleCards(Deck& cards) {
+  if (reading_) {
+    // Each record adds one card, and a shuffle follows it at once.
+    std::optional<Card> read;
+    if (cards.size() > readSize_) read = *cards.back();
+    reading_->push_back(std::move(read));
+    readSize_ = cards.size();
+  }
   if (cards.size() < 2) return;
   for (std::size_t j = cards.size() - 1; j >= 1; --j) {
     auto k = static_cast<std::size_t>(random.range(0, static_cast<int>(j) + 1));

@@ -67,6 +67,15 @@ class Board {
 
   // In place, one draw per step from the last position down to the second.
   void shuffleCards(Deck& cards);
+
+  // While on, the reading of each deck is recorded (every shuffle, and the card read before
+  // it), so that it can be replayed on another board with that board's draws.
+  void setRecordDeckReading(bool on) { recordReading_ = on; }
+  // Copies the squares, their relations and the break-even records onto an empty board and
+  // reads the decks again from the recording, with that board's draws: the board and decks a
+  // new game reading the same files would get, without reading them. Only a board whose files
+  // were all read completely gives a whole copy.
+  void copyTo(Board& board) const;
   // The next card of the chance deck for CHANCE, of the chest deck for CHEST; none for any
   // other kind or an empty deck. A drawn JAIL or RORODAD card leaves the deck.
   std::shared_ptr<Card> getNextCard(ItemType itemType);
@@ -89,6 +98,9 @@ class Board {
   std::optional<std::string> readDefinition(const std::string& path) const;
   bool reject(const std::string& path, const std::string& reason) const;
   bool readCards(const std::string& is1, CardType type, Deck& deck);
+  // One shuffle of a deck being read: the card read just before it, if any.
+  using Reading = std::vector<std::optional<Card>>;
+  void replay(const Reading& reading, Deck& deck);
 
   const Files& files;
   Random& random;
@@ -100,6 +112,11 @@ class Board {
   int lastChestNo = 0;
   std::vector<BreakEven> breakEvenList;
   std::string gameType = "newGame";
+  bool recordReading_ = false;
+  Reading* reading_ = nullptr;
+  std::size_t readSize_ = 0;
+  Reading chanceReading_;
+  Reading chestReading_;
 };
 
 }  // namespace zk

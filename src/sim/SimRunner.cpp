@@ -51,8 +51,13 @@ class Runner {
       GameScene::Options scene;
       scene.instant = true;
       scene.eventLog = options_.eventLog;
+      scene.parsed = parsed_.get();
       return std::make_unique<GameScene>(host_, root, scene);
     });
+    // The board files are read once; each game plays on a copy, its decks shuffled afresh.
+    parsed_ = std::make_unique<Board>(host_.files, readingRandom_, host_.log);
+    parsed_->setRecordDeckReading(true);
+    if (!GameBoardCreator::readEdition(*parsed_, options.edition)) parsed_.reset();
   }
 
   GameResult play(std::uint64_t seed) {
@@ -65,7 +70,8 @@ class Runner {
     GameResult result;
     Board board(host_.files, host_.random, host_.log);
     Game game;
-    std::string error = GameBoardCreator::newGame(game, board, host_.prefs, host_.random);
+    std::string error =
+        GameBoardCreator::newGame(game, board, host_.prefs, host_.random, parsed_.get());
     if (!error.empty()) {
       result.failure = error;
       return result;
@@ -115,7 +121,7 @@ class Runner {
         break;
       }
       if (isThrow) policy.thrown();
-      if (isThrow || options_.checkEveryStep) {
+      if (wantsCheck(isThrow)) {
         std::string broken = checkInvariants(game);
         if (!broken.empty()) {
           result.failure = broken + where(seed, steps, action->describe());
@@ -144,7 +150,7 @@ class Runner {
       const std::uint64_t thrown = driver.throws();
       PersonDriver::Step step = driver.step();
       ++steps;
-      if (driver.throws() != thrown || options_.checkEveryStep) {
+      if (wantsCheck(driver.throws() != thrown)) {
         std::string broken = checkInvariants(*creator.myGame);
         if (!broken.empty()) {
           result.failure = broken + where(seed, steps, driver.lastAction());
@@ -169,8 +175,15 @@ class Runner {
     return result;
   }
 
+  bool wantsCheck(bool thrown) const {
+    return options_.checks == SimOptions::Checks::EveryStep ||
+           (thrown && options_.checks == SimOptions::Checks::EveryThrow);
+  }
+
   const SimOptions& options_;
   Host host_;
+  Random readingRandom_;
+  std::unique_ptr<Board> parsed_;
 };
 
 }  // namespace

@@ -16,8 +16,9 @@ struct SimOptions {
   // Plays by clicking the game scene's views (instant presentation) instead of calling the
   // rules' actions directly; both take their choices from the same policy.
   bool throughViews = false;
-  // Checks the invariants after every step instead of after every throw.
-  bool checkEveryStep = false;
+  // When the invariants are checked: never, after every throw, or after every step.
+  enum class Checks { None, EveryThrow, EveryStep };
+  Checks checks = Checks::EveryThrow;
 };
 
 struct GameResult {

@@ -22,6 +22,7 @@ void usage(std::ostream& out) {
          "  --turn-cap T       throws before a game counts as unfinished (3000)\n"
          "  --through-views    click the game's views instead of calling the rules directly\n"
          "  --check-every-step check the invariants after every step, not every throw\n"
+         "  --no-checks        check no invariants (for measuring the rules alone)\n"
          "  --json             one JSON object instead of the text summary\n"
          "  --events           print the event log of every game\n"
          "  --setup            set up a new game from the stored preferences, print it, stop\n"
@@ -101,7 +102,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--through-views") {
       options.throughViews = true;
     } else if (arg == "--check-every-step") {
-      options.checkEveryStep = true;
+      options.checks = zk::SimOptions::Checks::EveryStep;
+    } else if (arg == "--no-checks") {
+      options.checks = zk::SimOptions::Checks::None;
     } else if (arg == "--json") {
       json = true;
     } else if (arg == "--events") {

@@ -148,13 +148,4 @@ void Game::nextPlayer() {
   }
 }
 
-Player* Game::getActivePlayer() const {
-  return getPlayer(activePlayer);
-}
-
-Player* Game::getPlayer(int index) const {
-  if (index < 0 || index >= static_cast<int>(players.size())) return nullptr;
-  return players[static_cast<std::size_t>(index)].get();
-}
-
 }  // namespace zk

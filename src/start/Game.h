@@ -23,9 +23,12 @@ class Game {
   // Rule values and players from the stored preferences; one draw for the first player.
   void SetGameFirstProperties(const Preferences& prefs, Random& random, Board& board);
 
-  Player* getActivePlayer() const;
+  Player* getActivePlayer() const { return getPlayer(activePlayer); }
   // The player at list index 0 … PLAYER_COUNT-1; none outside.
-  Player* getPlayer(int index) const;
+  Player* getPlayer(int index) const {
+    if (index < 0 || index >= static_cast<int>(players.size())) return nullptr;
+    return players[static_cast<std::size_t>(index)].get();
+  }
   Board* getBoard() const { return board; }
 
   // Passes the turn to the next player who is not bankrupt (stays put when there is none).

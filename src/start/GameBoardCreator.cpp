@@ -49,24 +49,39 @@ std::string GameBoardCreator::checkBoard(const Board& board) {
   return "";
 }
 
+bool GameBoardCreator::readEdition(Board& board, int edition) {
+  const Edition& files = kEditions[edition];
+  bool read = board.setBoardItems(files.items);
+  read = board.setChanceCards(files.chances) && read;
+  read = board.setChestCards(files.chests) && read;
+  read = board.setBoardItemRelations("RelatedBoardItem") && read;
+  return board.setGameBreakEven("ItemBreakEven") && read;
+}
+
 std::string GameBoardCreator::newGame(Game& game, Board& board, const Preferences& prefs,
-                                      Random& random) {
+                                      Random& random, const Board* parsed) {
   game.SetGameFirstProperties(prefs, random, board);
   const Edition& edition = kEditions[game.BOARD_TYPE];
-  board.setBoardItems(edition.items);
-  board.setChanceCards(edition.chances);
-  board.setChestCards(edition.chests);
-  // The deal needs the squares; an incomplete board is refused below.
-  if (board.getItems().size() == 40) setRandomMode(game, board, random);
-  board.setBoardItemRelations("RelatedBoardItem");
-  board.setGameBreakEven("ItemBreakEven");
+  if (parsed) {
+    // The same draws as reading the files: the decks' shuffles, then the deal.
+    parsed->copyTo(board);
+    if (board.getItems().size() == 40) setRandomMode(game, board, random);
+  } else {
+    board.setBoardItems(edition.items);
+    board.setChanceCards(edition.chances);
+    board.setChestCards(edition.chests);
+    // The deal needs the squares; an incomplete board is refused below.
+    if (board.getItems().size() == 40) setRandomMode(game, board, random);
+    board.setBoardItemRelations("RelatedBoardItem");
+    board.setGameBreakEven("ItemBreakEven");
+  }
   std::string error = checkBoard(board);
   if (error.empty()) return "";
   return "The " + std::string(GamePrefs::boardType[game.BOARD_TYPE]) +
          " board cannot be played: " + error + ".";
 }
 
-bool GameBoardCreator::loadGame() {
+bool GameBoardCreator::loadGame(const Board* parsed) {
   myGame = std::make_unique<Game>();
   // Resuming a saved game arrives with the saved-game issue; until then every start is new.
   const Preferences& prefs = host.prefs;
@@ -80,7 +95,7 @@ bool GameBoardCreator::loadGame() {
       std::string(GamePrefs::playerIconType[GamePrefs::position(
           prefs, GamePrefs::PLAYER_TYPE, 0, static_cast<int>(GamePrefs::playerIconType.size()))]) +
       "/";
-  startError_ = newGame(*myGame, *board, prefs, host.random);
+  startError_ = newGame(*myGame, *board, prefs, host.random, parsed);
   myBoard = myGame->board;
   if (View* boardPicture = view("Board")) {
     boardPicture->setSprite("Textures/Board/" +

@@ -25,15 +25,19 @@ class GameBoardCreator {
 
   // Before the scene's first frame: how the scene starts ("newGame" or "loadGame").
   void prepareScene();
-  // The start sequence. False when the game cannot start; startError() says why and the
-  // game stays loading (no input is taken).
-  bool loadGame();
+  // The start sequence, on a copy of `parsed` when it is given (see newGame). False when the
+  // game cannot start; startError() says why and the game stays loading (no input is taken).
+  bool loadGame(const Board* parsed = nullptr);
   const std::string& startError() const { return startError_; }
 
   // A new game from the stored preferences on an empty board, with no views: rule values and
-  // players, the edition's board files, the estates dealt at random. "" when it can be
-  // played, otherwise why not.
-  static std::string newGame(Game& game, Board& board, const Preferences& prefs, Random& random);
+  // players, the edition's board files (or a copy of `parsed`, the edition's board read with
+  // its decks recorded), the estates dealt at random. "" when it can be played, otherwise why
+  // not.
+  static std::string newGame(Game& game, Board& board, const Preferences& prefs, Random& random,
+                             const Board* parsed = nullptr);
+  // Reads the edition's board files onto an empty board.
+  static bool readEdition(Board& board, int edition);
   // Deals RANDOM_MODE estates to every player, round by round.
   static void setRandomMode(Game& game, Board& board, Random& random);
   // What a board needs before a game may be played on it; "" when it is complete.

@@ -15,7 +15,7 @@ constexpr const char* kRentKeys[6] = {"only_land",   "one_house",  "two_house",
 }  // namespace
 
 void DeedCard::fill(const BoardItem& item) {
-  View& deed = e.need("Deed");
+  View& deed = *e.views.deed;
   View& band = *deed.child(0);
   if (item.getColor()) {
     const RGBCode& color = *item.getColor();

@@ -33,12 +33,12 @@ void DeedPresenter::showDeed(int boardItemNo, bool move) {
   BoardItem* item = e.board().getItem(boardItemNo);
   if (!item || boardItemNo < 0 || boardItemNo > 39) return;
   deedCard.fill(*item);
-  e.need("Deed").setShown(true);
+  e.views.deed->setShown(true);
   buttonControl(*item, move);
 }
 
 void DeedPresenter::setButton(int index, Icon icon, std::function<void()> onClick) {
-  View& button = e.need("DeedButton" + std::to_string(index));
+  View& button = *e.views.deedButtons[index];
   button.setShown(true);
   button.child(0)->setText(e.text(DeedKeys[icon]));
   button.child(1)->setSprite(std::string("Textures/Deed/") + DeedSprites[icon]);
@@ -46,11 +46,10 @@ void DeedPresenter::setButton(int index, Icon icon, std::function<void()> onClic
 }
 
 void DeedPresenter::buttonControl(BoardItem& item, bool move) {
-  View& deed = e.need("Deed");
-  for (int i = 0; i < 4; ++i) {
-    View& button = e.need("DeedButton" + std::to_string(i));
-    button.clearOnClick();
-    button.setShown(false);
+  View& deed = *e.views.deed;
+  for (View* button : e.views.deedButtons) {
+    button->clearOnClick();
+    button->setShown(false);
   }
   const int square = item.getBoardOrder();
   BoardItem* target = &item;

@@ -31,6 +31,7 @@ GamePresenter::~GamePresenter() {
 }
 
 void GamePresenter::start() {
+  findViews();
   const std::pair<const char*, const char*> labels[] = {{"RollButton", "roll_dice"},
                                                         {"InfoOK", "menu_ok"},
                                                         {"JailOK", "menu_ok"},
@@ -264,6 +265,28 @@ View& GamePresenter::need(const std::string& name) const {
 
 std::string GamePresenter::text(const std::string& key) const {
   return host.localization.textOr(key, key);
+}
+
+const std::string& GamePresenter::text(const char* key) const {
+  if (textsLanguage_ != host.localization.language()) {
+    texts_.clear();
+    textsLanguage_ = host.localization.language();
+  }
+  auto found = texts_.find(key);
+  if (found == texts_.end()) found = texts_.emplace(key, text(std::string(key))).first;
+  return found->second;
+}
+
+void GamePresenter::findViews() {
+  views.roll = find("RollButton");
+  views.deed = find("Deed");
+  for (int i = 0; i < 4; ++i) views.deedButtons[i] = find("DeedButton" + std::to_string(i));
+  views.pending = find("PendingView");
+  views.cancelBuy = views.pending ? views.pending->child("BtnCancelBuy") : nullptr;
+  views.squares = find("Squares");
+  for (std::size_t i = 0; i < std::size(TurnPresenter::kLockingViews); ++i) {
+    views.locking[i] = find(TurnPresenter::kLockingViews[i]);
+  }
 }
 
 const TurnState& GamePresenter::state() const {

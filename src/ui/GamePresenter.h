@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "turn/Outcome.h"
 #include "turn/TurnState.h"
@@ -55,13 +56,29 @@ class GamePresenter {
   View* find(const std::string& name) const;
   // The text of a key in the current language (the key itself when the table lacks it).
   std::string text(const std::string& key) const;
+  // The same for a key written in the code, remembered for the language: the deed card and
+  // the dialogs ask for the same few texts at every opening.
+  const std::string& text(const char* key) const;
   const TurnState& state() const;
   Game& game() const;
   Board& board() const;
   Player& active() const;
 
+  // The views the board's input lock and the deed card use on every frame and click, found
+  // once.
+  struct Views {
+    View* roll = nullptr;
+    View* deed = nullptr;
+    View* deedButtons[4] = {};
+    View* pending = nullptr;
+    View* cancelBuy = nullptr;
+    View* squares = nullptr;
+    View* locking[11] = {};
+  };
+
   GameBoardCreator& c;
   Host& host;
+  Views views;
   GameRules& rules;
   const bool instant;
   // Money animations running now; the board stays locked while any runs.
@@ -83,6 +100,10 @@ class GamePresenter {
   void present(Step step);
   void endGame();
 
+  void findViews();
+
+  mutable std::unordered_map<const char*, std::string> texts_;
+  mutable std::string textsLanguage_;
   std::optional<Step> shownStep_;
   bool syncing_ = false;
   bool presenting_ = false;

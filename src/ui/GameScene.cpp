@@ -41,7 +41,7 @@ int GameScene::seatCount() const {
 
 void GameScene::startScene() {
   creator_.prepareScene();
-  if (!creator_.loadGame()) {
+  if (!creator_.loadGame(options_.parsed)) {
     if (View* error = creator_.scene.find("StartError")) {
       error->setText(creator_.startError());
       error->setShown(true);

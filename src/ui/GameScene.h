@@ -6,6 +6,7 @@
 
 namespace zk {
 
+class Board;
 class GamePresenter;
 class GameRules;
 class Host;
@@ -18,6 +19,8 @@ class GameScene : public SceneController {
     bool instant = false;
     // The event log keeps its text lines.
     bool eventLog = false;
+    // The edition's board read once with its decks recorded: each game plays on a copy.
+    const Board* parsed = nullptr;
   };
 
   GameScene(Host& host, View& root);

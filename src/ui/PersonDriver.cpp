@@ -33,24 +33,23 @@ bool PersonDriver::click(View* view) {
 
 View* PersonDriver::deedButton(int icon) const {
   const std::string sprite = std::string("Textures/Deed/") + DeedPresenter::DeedSprites[icon];
-  for (int i = 0; i < 4; ++i) {
-    View* button = find("DeedButton" + std::to_string(i));
+  for (View* button : scene_.presenter().views.deedButtons) {
     if (clickable(button) && button->child(1)->sprite() == sprite) return button;
   }
   return nullptr;
 }
 
 bool PersonDriver::clickDeed(int icon) {
-  View* deed = find("Deed");
+  View* deed = scene_.presenter().views.deed;
   return deed && deed->isShown() && click(deedButton(icon));
 }
 
 bool PersonDriver::onEstate(const GameAction& action) {
   const int square = action.kind == ActionKind::OfferTrade ? action.offer.square : action.square;
-  View* squares = find("Squares");
+  View* squares = scene_.presenter().views.squares;
   View* touched = squares ? squares->child(std::to_string(square)) : nullptr;
   if (!click(touched)) return true;
-  View* deed = find("Deed");
+  View* deed = scene_.presenter().views.deed;
   if (!deed || !deed->isShown()) return true;
   if (!clickDeed(PersonPolicy::iconOf(action.kind))) {
     click(deedButton(EstateRules::CANCEL));
@@ -75,7 +74,7 @@ bool PersonDriver::perform(const GameAction& action) {
   switch (action.kind) {
     case ActionKind::Roll: {
       const std::uint64_t before = s.throws;
-      if (!click(find("RollButton"))) return false;
+      if (!click(scene_.presenter().views.roll)) return false;
       // Only a press that started a throw counts: the lock may have closed since the last
       // frame, and then the press does nothing and time has to run on.
       if (s.throws == before) return false;
@@ -130,7 +129,8 @@ PersonDriver::Step PersonDriver::step() {
     GameRules& rules = scene_.rules();
     if (rules.state().gameOver()) return Step::GameOver;
     // Between throws a person acts only while the board is open (the roll button says so).
-    const bool open = rules.state().step != zk::Step::AwaitThrow || clickable(find("RollButton"));
+    const bool open =
+        rules.state().step != zk::Step::AwaitThrow || clickable(scene_.presenter().views.roll);
     if (!rules.state().shown() && open) {
       if (auto action = policy_.choose(rules); action && perform(*action)) {
         idleFrames_ = 0;

@@ -10,8 +10,8 @@
 namespace zk {
 
 bool TurnPresenter::boardLocked() const {
-  for (const char* name : kLockingViews) {
-    if (const View* view = e.find(name); view && view->isShown()) return true;
+  for (const View* view : e.views.locking) {
+    if (view && view->isShown()) return true;
   }
   const Player* active = e.c.myGame ? e.c.myGame->getActivePlayer() : nullptr;
   return e.runningMoneyAnimations > 0 || !active || active->getType() == PlayerType::BOT ||
@@ -26,12 +26,12 @@ void TurnPresenter::GameIsTouchable() {
   if (e.c.isGameLoading) return;
   const TurnState& s = e.state();
   bool allowed = throwAllowed();
-  if (View* roll = e.find("RollButton")) roll->setEnabled(allowed);
+  if (View* roll = e.views.roll) roll->setEnabled(allowed);
   // A person raising money may open deed cards while a view is shown.
   isTouchable = allowed || s.isWaitForPayment();
-  if (View* pending = e.find("PendingView")) {
+  if (View* pending = e.views.pending) {
     pending->setShown(s.isWaitForPayment());
-    if (View* cancel = pending->child("BtnCancelBuy")) cancel->setShown(!s.buyItemFlag());
+    if (View* cancel = e.views.cancelBuy) cancel->setShown(!s.buyItemFlag());
   }
 }
 
@@ -62,10 +62,8 @@ void TurnPresenter::showActivePlayer() {
       button->setFlag("active", isActive);
     }
   }
-  if (View* deed = e.find("Deed")) {
-    for (int i = 0; i < 4; ++i) {
-      if (View* button = deed->child("DeedButton" + std::to_string(i))) button->clearOnClick();
-    }
+  for (View* button : e.views.deedButtons) {
+    if (button) button->clearOnClick();
   }
 }
 

@@ -50,11 +50,15 @@ View& UIDeeds::MakeUIDeed(const BoardItem& item, float x, float y, View& parent,
   owner->setShown(isShowOwner && item.getOwner());
   if (isShowOwner && item.getOwner())
     owner->setTint(BoardView::colorTint(item.getOwner()->getColor()));
+  if (std::find(panels_.begin(), panels_.end(), &parent) == panels_.end()) {
+    panels_.push_back(&parent);
+  }
   return parent.adopt(std::move(card));
 }
 
 void UIDeeds::DestroyUIDeeds() {
-  e.c.scene.destroyByTag(kTag);
+  for (View* panel : panels_) panel->destroyByTag(kTag);
+  panels_.clear();
 }
 
 }  // namespace zk

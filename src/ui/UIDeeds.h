@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace zk {
 
@@ -17,12 +18,14 @@ class UIDeeds {
   // by the board order, and ticking it adds that name to the trade's ticked estates.
   View& MakeUIDeed(const BoardItem& item, float x, float y, View& parent, bool isShowPlayer,
                    bool isShowOwner, bool isBigDeed);
+  // Removes every card made here, from the panels that got them.
   void DestroyUIDeeds();
   // The first character of a text (whole UTF-8 sequence).
   static std::string firstLetter(const std::string& text);
 
  private:
   GamePresenter& e;
+  std::vector<View*> panels_;
 };
 
 }  // namespace zk
