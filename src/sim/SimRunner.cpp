@@ -32,9 +32,9 @@ std::string where(std::uint64_t seed, std::uint64_t steps, const std::string& ac
          action + "\")";
 }
 
-// Plays games one after the other on one host: the language tables are read once, and every
-// game starts from its own seed.
-class Runner {
+}  // namespace
+
+class GameRunner::Runner {
  public:
   explicit Runner(const SimOptions& options) : options_(options), host_(simHost()) {
     host_.localization.setLanguage("en");
@@ -180,22 +180,27 @@ class Runner {
            (thrown && options_.checks == SimOptions::Checks::EveryThrow);
   }
 
-  const SimOptions& options_;
+  const SimOptions options_;
   Host host_;
   Random readingRandom_;
   std::unique_ptr<Board> parsed_;
 };
 
-}  // namespace
+GameRunner::GameRunner(const SimOptions& options) : runner_(std::make_unique<Runner>(options)) {}
+
+GameRunner::~GameRunner() = default;
+
+GameResult GameRunner::play(std::uint64_t seed) {
+  return runner_->play(seed);
+}
 
 GameResult playGame(const SimOptions& options, std::uint64_t seed) {
-  Runner runner(options);
-  return runner.play(seed);
+  return GameRunner(options).play(seed);
 }
 
 SimSummary runGames(const SimOptions& options) {
   SimSummary summary;
-  Runner runner(options);
+  GameRunner runner(options);
   auto begin = std::chrono::steady_clock::now();
   std::uint64_t totalThrows = 0;
   for (int i = 0; i < options.games; ++i) {

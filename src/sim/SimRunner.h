@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,22 @@ struct SimSummary {
   std::array<int, 4> winsBySeat{};
   double gamesPerSecond = 0;
   std::vector<std::string> failures;
+};
+
+// Plays complete games of persons one after the other: the host, the language tables and the
+// board files are set up once, every game starts from its own seed.
+class GameRunner {
+ public:
+  explicit GameRunner(const SimOptions& options);
+  ~GameRunner();
+  GameRunner(const GameRunner&) = delete;
+  GameRunner& operator=(const GameRunner&) = delete;
+  // One game from the seed, checking the invariants as the options say.
+  GameResult play(std::uint64_t seed);
+
+ private:
+  class Runner;
+  std::unique_ptr<Runner> runner_;
 };
 
 // Plays one complete game of persons from a seed, checking the invariants as it goes.

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/Host.h"
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "sim/SimRunner.h"
+#include "start/GameBoardCreator.h"
+
+namespace zk::test {
+namespace {
+
+struct PathCase {
+  int players;
+  std::uint64_t seed;
+};
+
+class PathsAgree : public ::testing::TestWithParam<PathCase> {};
+
+// The simulator's driver plays through the rules' actions or by clicking the views, both
+// from one policy: the same game either way, to the last line of its event log.
+TEST_P(PathsAgree, DirectAndThroughTheViewsPlayTheSameGame) {
+  SimOptions options;
+  options.players = GetParam().players;
+  options.eventLog = true;
+  options.checks = SimOptions::Checks::EveryStep;
+  const GameResult direct = playGame(options, GetParam().seed);
+  options.throughViews = true;
+  const GameResult views = playGame(options, GetParam().seed);
+  ASSERT_EQ(direct.failure, "");
+  ASSERT_EQ(views.failure, "");
+  EXPECT_TRUE(direct.finished);
+  EXPECT_EQ(direct.winnerSeat, views.winnerSeat);
+  EXPECT_EQ(direct.throws, views.throws);
+  ASSERT_EQ(direct.events.size(), views.events.size());
+  for (std::size_t i = 0; i < direct.events.size(); ++i) {
+    ASSERT_EQ(direct.events[i], views.events[i]) << "line " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PathsAgree,
+                         ::testing::Values(PathCase{2, 1}, PathCase{2, 5}, PathCase{2, 19},
+                                           PathCase{3, 2}, PathCase{3, 8}, PathCase{3, 23},
+                                           PathCase{4, 3}, PathCase{4, 42}, PathCase{4, 77}),
+                         [](const ::testing::TestParamInfo<PathCase>& info) {
+                           return std::to_string(info.param.players) + "_players_seed_" +
+                                  std::to_string(info.param.seed);
+                         });
+
+// A board read once with its decks recorded, copied for a game, is the board reading the
+// files for that game gives: the same squares and relations, the same decks in the same
+// order, after the same draws.
+TEST(BoardCopy, DrawsAndDealsLikeReadingTheFiles) {
+  for (int edition : {0, 1}) {
+    Host host(Host::testOptions(std::filesystem::temp_directory_path().string()));
+    Random recording(99);
+    Board parsed(host.files, recording, host.log);
+    parsed.setRecordDeckReading(true);
+    ASSERT_TRUE(GameBoardCreator::readEdition(parsed, edition));
+    for (std::uint64_t seed : {1u, 2u, 3u, 1234u}) {
+      Random a(seed), b(seed);
+      Board read(host.files, a, host.log);
+      ASSERT_TRUE(GameBoardCreator::readEdition(read, edition));
+      Board copy(host.files, b, host.log);
+      parsed.copyTo(copy);
+      EXPECT_EQ(a.draws(), b.draws());
+      EXPECT_EQ(a.next32(), b.next32());
+      ASSERT_EQ(read.getItems().size(), copy.getItems().size());
+      for (std::size_t i = 0; i < read.getItems().size(); ++i) {
+        const BoardItem& x = *read.getItems()[i];
+        const BoardItem& y = *copy.getItems()[i];
+        EXPECT_EQ(x.getName(), y.getName());
+        EXPECT_EQ(x.getPrice(), y.getPrice());
+        EXPECT_EQ(y.getBoard(), &copy);
+        ASSERT_EQ(x.getRelatedItems().has_value(), y.getRelatedItems().has_value());
+        if (!x.getRelatedItems()) continue;
+        ASSERT_EQ(x.getRelatedItems()->size(), y.getRelatedItems()->size());
+        for (std::size_t r = 0; r < x.getRelatedItems()->size(); ++r) {
+          EXPECT_EQ((*x.getRelatedItems())[r]->getBoardOrder(),
+                    (*y.getRelatedItems())[r]->getBoardOrder());
+          EXPECT_EQ((*y.getRelatedItems())[r]->getBoard(), &copy) << "points into the copy";
+        }
+      }
+      for (CardType type : {CardType::CHANCE, CardType::CHEST}) {
+        const bool chance = type == CardType::CHANCE;
+        const Board::Deck& x = chance ? read.getChances() : read.getChests();
+        const Board::Deck& y = chance ? copy.getChances() : copy.getChests();
+        ASSERT_EQ(x.size(), y.size());
+        for (std::size_t i = 0; i < x.size(); ++i) {
+          EXPECT_TRUE(*x[i] == *y[i]) << "card " << i << " of seed " << seed;
+          EXPECT_NE(x[i].get(), y[i].get());
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zk::test
