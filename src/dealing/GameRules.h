@@ -44,6 +44,10 @@ class GameRules {
 
   Outcome perform(const GameAction& action);
 
+  // Puts the game back at a step it was at (a resumed game): the model must already hold the
+  // players, squares and decks of that moment.
+  void resume(const TurnState& state) { turn.state = state; }
+
  private:
   EventLog events_;
 
