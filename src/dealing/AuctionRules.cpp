@@ -139,6 +139,7 @@ void AuctionRules::sell(BoardItem& item) {
     t.setNextOrder();
     return;
   }
+  t.paid(seat, Ledger::kBank, price);
   t.ownerChanged(item);
   t.record({EventKind::AuctionSold, seat, a.square, price});
   t.money(a.square, price, MoneyType::Out4Buy, true);

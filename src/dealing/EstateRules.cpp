@@ -84,6 +84,7 @@ Outcome EstateRules::build(int square) {
   BoardItem* item = touched(square, BUILD);
   if (!item) return Outcome::refuse("building is not offered on that square now");
   if (!item->improveItemBuilding(t.game.SOUND_BUILD_HOUSE)) return Outcome::done();
+  t.paid(t.activeSeat(), Ledger::kBank, item->getBuildingCost());
   if (item->getType() != ItemType::LAND) return Outcome::done();
   t.money(square, item->getBuildingCost(), MoneyType::Out, false);
   t.record({EventKind::Built, t.activeSeat(), square});
@@ -93,7 +94,9 @@ Outcome EstateRules::build(int square) {
 Outcome EstateRules::sell(int square) {
   BoardItem* item = touched(square, SELL);
   if (!item) return Outcome::refuse("selling is not offered on that square now");
-  if (item->destroyItemBuilding(t.game.SOUND_SELL_HOUSE) && item->getType() == ItemType::LAND) {
+  const bool sold = item->destroyItemBuilding(t.game.SOUND_SELL_HOUSE);
+  if (sold) t.paid(Ledger::kBank, t.activeSeat(), item->getBuildingCost() / 2);
+  if (sold && item->getType() == ItemType::LAND) {
     t.money(square, item->getBuildingCost() / 2, MoneyType::In, false);
     t.record({EventKind::SoldBuilding, t.activeSeat(), square});
   }
@@ -106,6 +109,7 @@ Outcome EstateRules::mortgage(int square) {
   if (!item) return Outcome::refuse("a mortgage is not offered on that square now");
   Player& player = t.active();
   if (!item->mortgageItem(player)) return Outcome::done();
+  t.paid(Ledger::kBank, t.activeSeat(), item->getMortgage());
   t.money(square, item->getMortgage(), MoneyType::In, false);
   t.record({EventKind::Mortgaged, t.activeSeat(), square});
   payPendingPayment(player);
@@ -116,6 +120,7 @@ Outcome EstateRules::redeem(int square) {
   BoardItem* item = touched(square, REDEEM);
   if (!item) return Outcome::refuse("redeeming is not offered on that square now");
   if (!item->removeMortgageItem(t.active())) return Outcome::done();
+  t.paid(t.activeSeat(), Ledger::kBank, item->getMortgage() * 11 / 10);
   t.money(square, item->getMortgage() * 11 / 10, MoneyType::Out, false);
   t.record({EventKind::Redeemed, t.activeSeat(), square});
   return Outcome::done();
@@ -133,21 +138,25 @@ void EstateRules::payPendingPayment(Player& player) {
     if (s.rentItemFlag() || player.getBudget() < s.payRent) return;
   }
   if (buying) {
-    item->buyItem(active);
+    if (item->buyItem(active)) t.paid(t.activeSeat(), Ledger::kBank, item->getPrice());
     t.ownerChanged(*item);
     t.record({EventKind::Bought, t.activeSeat(), item->getBoardOrder()});
     t.money(item->getBoardOrder(), s.payRent, MoneyType::Out4Buy, true);
   } else if (item) {
     int rent = 0;
-    item->rentItem(active, s.dice1, s.dice2, rent);
+    if (item->rentItem(active, s.dice1, s.dice2, rent)) {
+      t.paid(t.activeSeat(), t.seatOf(item->getOwner()), rent);
+    }
     t.money(item->getBoardOrder(), rent, MoneyType::Out, true);
   } else if (active.isInJail()) {
     active.setMoveWaitCount(0);
     active.setInJail(false);
     active.setExpense(s.payRent);
+    t.paid(t.activeSeat(), Ledger::kBank, s.payRent);
     t.money(s.lastItemLocation, s.payRent, MoneyType::Jail, true);
   } else {
     active.setExpense(s.payRent);
+    t.paid(t.activeSeat(), Ledger::kBank, s.payRent);
     t.money(s.lastItemLocation, s.payRent, MoneyType::Out4Tax, true);
   }
 }

@@ -76,9 +76,11 @@ bool TradeRules::acceptSwapOffer(const TradeOffer& offer) {
   if (offer.money != 0) {
     receiver->setIncome(offer.money);
     bidder->setExpense(offer.money);
+    t.paid(offer.bidder, t.seatOf(receiver), offer.money);
   }
   if (offer.rorodad && bidder->getRorodadCardAmount() > 0) {
     receiver->setIncome(kRorodadValue);
+    t.paid(Ledger::kBank, t.seatOf(receiver), kRorodadValue);
     bidder->setRorodadCardAmount(bidder->getRorodadCardAmount() - 1);
     t.cards.addRorodadCardInList();
   }

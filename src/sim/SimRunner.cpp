@@ -10,8 +10,8 @@
 #include "dealing/GameRules.h"
 #include "host/Host.h"
 #include "model/Board.h"
-#include "sim/Invariants.h"
 #include "start/GamePrefs.h"
+#include "turn/Invariants.h"
 #include "ui/GameScene.h"
 #include "ui/PersonDriver.h"
 
@@ -77,6 +77,7 @@ class GameRunner::Runner {
       return result;
     }
     GameRules rules(game, host_.random);
+    const Invariants invariants(game, rules.state());
     rules.events().setEnabled(options_.eventLog);
     rules.turn.begin();
     PersonPolicy policy;
@@ -122,7 +123,7 @@ class GameRunner::Runner {
       }
       if (isThrow) policy.thrown();
       if (wantsCheck(isThrow)) {
-        std::string broken = checkInvariants(game);
+        std::string broken = invariants.check(game, rules.state());
         if (!broken.empty()) {
           result.failure = broken + where(seed, steps, action->describe());
           break;
@@ -145,13 +146,14 @@ class GameRunner::Runner {
       return result;
     }
     PersonDriver driver(host_, scene);
+    const Invariants invariants(*creator.myGame, scene.rules().state());
     std::uint64_t steps = 0;
     for (;;) {
       const std::uint64_t thrown = driver.throws();
       PersonDriver::Step step = driver.step();
       ++steps;
       if (wantsCheck(driver.throws() != thrown)) {
-        std::string broken = checkInvariants(*creator.myGame);
+        std::string broken = invariants.check(*creator.myGame, scene.rules().state());
         if (!broken.empty()) {
           result.failure = broken + where(seed, steps, driver.lastAction());
           break;

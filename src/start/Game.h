@@ -6,6 +6,7 @@
 
 #include "model/Player.h"
 #include "model/Swap.h"
+#include "start/Ledger.h"
 
 namespace zk {
 
@@ -64,6 +65,8 @@ class Game {
   Board* board = nullptr;
   // The answered trade offers of the game.
   std::vector<Swap> swaps;
+  // Every payment of the game, by source and sink.
+  Ledger ledger;
 
  private:
   void setGameProperty(const Preferences& prefs);

@@ -71,6 +71,7 @@ void CardRules::itemCard() {
     case ActionType::MONEY:
       if (action.getCardActionOperator() == ActionOperator::PLUS) {
         player.applyCardAction(action);
+        t.paid(Ledger::kBank, t.activeSeat(), value);
         t.money(t.state.lastItemLocation, value, MoneyType::CardIn4Buy, true);
       } else if (action.getCardActionOperator() == ActionOperator::MINUS) {
         t.state.payRent = value;

@@ -37,7 +37,9 @@ void Payments::bankruptControl(int value, PaymentKind kind) {
     s.payRent = value;
     if (kind == PaymentKind::Card && s.card) {
       player.applyCardAction(s.card->getCardAction());
+      t.paid(t.activeSeat(), Ledger::kBank, s.card->getCardAction().getCardActionValue());
     } else {
+      t.paid(t.activeSeat(), Ledger::kBank, value);
       player.setExpense(value);
       if (kind == PaymentKind::JailFine) {
         player.setMoveWaitCount(0);
@@ -110,7 +112,9 @@ void Payments::removeBankruptPlayer(BoardItem* item, Player& player) {
     return;
   }
   int rent = 0;
-  if (item) item->rentItem(player, t.state.dice1, t.state.dice2, rent);
+  if (item && item->rentItem(player, t.state.dice1, t.state.dice2, rent)) {
+    t.paid(t.seatOf(&player), t.seatOf(item->getOwner()), rent);
+  }
   t.money(t.state.lastItemLocation, rent, MoneyType::None, true);
 }
 

@@ -38,6 +38,10 @@ void TurnRules::record(GameEvent event) {
   if (events.wanted()) events.add(event, game);
 }
 
+void TurnRules::paid(int from, int to, long long amount) {
+  game.ledger.pay(from, to, amount);
+}
+
 void TurnRules::ownerChanged(const BoardItem& item) {
   if (!events.wanted()) return;
   GameEvent event{EventKind::OwnerChanged};
@@ -137,6 +141,7 @@ Outcome TurnRules::acknowledge() {
       Player& player = active();
       if (player.getCanTakeSalary()) {
         player.setIncome(Player::RING_MONEY);
+        paid(Ledger::kBank, activeSeat(), Player::RING_MONEY);
         state.step = Step::Salary;
         money(-1, Player::RING_MONEY, MoneyType::In, false);
         return Outcome::done();
@@ -288,6 +293,7 @@ Outcome TurnRules::buy() {
       setNextOrder();
       return Outcome::done();
     }
+    paid(activeSeat(), Ledger::kBank, item.getPrice());
     ownerChanged(item);
     record({EventKind::Bought, activeSeat(), item.getBoardOrder()});
     money(item.getBoardOrder(), item.getPrice(), MoneyType::Out4Buy, true);
@@ -337,6 +343,7 @@ Outcome TurnRules::payRent() {
   if (player.getBudget() >= rent) {
     int paid = 0;
     if (item.rentItem(player, state.dice1, state.dice2, paid)) {
+      this->paid(activeSeat(), seatOf(item.getOwner()), paid);
       money(item.getBoardOrder(), paid, MoneyType::Out, true);
     } else {
       setNextOrder();
@@ -376,6 +383,7 @@ Outcome TurnRules::payFine() {
   if (player.getBudget() < kFine) return Outcome::refuse("the fine is more than the budget");
   leaveJail(player);
   player.setExpense(kFine);
+  paid(activeSeat(), Ledger::kBank, kFine);
   money(-1, kFine, MoneyType::None, false);
   state.step = Step::AwaitThrow;
   return Outcome::done();

@@ -63,6 +63,8 @@ class TurnRules {
   // Shows money moving: the event, and when `waits`, the turn stops until it is presented.
   void money(int square, int amount, MoneyType type, bool waits);
   void record(GameEvent event);
+  // Writes a payment the model has just made into the game's ledger (seats; -1 the bank).
+  void paid(int from, int to, long long amount);
   void ownerChanged(const BoardItem& item);
 
   Player& active() const;

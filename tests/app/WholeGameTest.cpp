@@ -10,7 +10,7 @@
 #include "app/InputRouter.h"
 #include "app/ViewRenderer.h"
 #include "dealing/GameRules.h"
-#include "sim/Invariants.h"
+#include "turn/Invariants.h"
 #include "ui/PersonDriver.h"
 
 namespace zk {
@@ -58,6 +58,7 @@ class WholeGameTest : public AppFixture {
   // Plays to the end of the game, checking the rules after every step.
   void playToEnd(PersonDriver& driver, Outcome& outcome) {
     GameBoardCreator& creator = scene()->creator();
+    const Invariants invariants(*creator.myGame, scene()->rules().state());
     for (std::uint64_t steps = 0; steps < kStepCap; ++steps) {
       const std::uint64_t thrown = driver.throws();
       const PersonDriver::Step step = driver.step();
@@ -66,7 +67,7 @@ class WholeGameTest : public AppFixture {
       const std::string where =
           " (throw " + std::to_string(driver.throws()) + ", after \"" + driver.lastAction() + "\")";
       ASSERT_TRUE(fault_.empty()) << fault_ << where;
-      const std::string broken = checkInvariants(*creator.myGame);
+      const std::string broken = invariants.check(*creator.myGame, scene()->rules().state());
       ASSERT_TRUE(broken.empty()) << broken << where;
       ASSERT_NE(step, PersonDriver::Step::Stalled) << "stalled" << where;
       if (step == PersonDriver::Step::GameOver) {

@@ -15,6 +15,7 @@
 #include "start/Game.h"
 #include "start/GameBoardCreator.h"
 #include "start/GamePrefs.h"
+#include "turn/Invariants.h"
 
 namespace zk::test {
 namespace {
@@ -251,6 +252,52 @@ TEST(RulesCore, EveryEventOfTheTextLogReachesTheListenerToo) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[2], "P1 buys sq" + std::to_string(c.first(ItemType::LAND)));
 }
+
+struct BrokenCase {
+  const char* name;
+  void (*breakIt)(Core&);
+  const char* said;
+};
+
+const BrokenCase kBroken[] = {
+    {"money made from nothing", [](Core& c) { c.player(1).setIncome(1000); }, "payments"},
+    {"money lost", [](Core& c) { c.player(0).setExpense(1); }, "payments"},
+    {"a payment with no payer", [](Core& c) { c.game().ledger.pay(Ledger::kBank, 0, 500); },
+     "payments"},
+    {"a jail card copied", [](Core& c) { c.player(0).setJailCardAmount(1); }, "jail cards"},
+    {"a deck card lost", [](Core& c) { c.board().getChances().pop_back(); }, "cards"},
+    {"an owner from outside the game",
+     [](Core& c) {
+       static Player stranger;
+       c.board().getItem(c.first(ItemType::LAND))->setOwner(&stranger);
+     },
+     "nobody in the game"},
+    {"a house beside an empty group",
+     [](Core& c) {
+       BoardItem& land = *c.board().getItem(c.first(ItemType::LAND));
+       land.setOwner(&c.player(0));
+       land.setBuildingType(BuildingType::TWOHOUSES);
+     },
+     "even building"},
+    {"a pawn off the board", [](Core& c) { c.player(1).setBoardLocation(40); }, "outside"},
+};
+
+class BrokenGames : public ::testing::TestWithParam<BrokenCase> {};
+
+// The checks see what a slip in the rules would do; a sound game passes them.
+TEST_P(BrokenGames, AreSeenByTheInvariants) {
+  Core c;
+  const Invariants invariants(c.game(), c.state());
+  // Money moved by the rules, written in the ledger, keeps every check quiet.
+  c.landOn(c.first(ItemType::LAND));
+  ASSERT_TRUE(c.rules().buy());
+  EXPECT_EQ(invariants.check(c.game(), c.state()), "");
+  GetParam().breakIt(c);
+  EXPECT_NE(invariants.check(c.game(), c.state()).find(GetParam().said), std::string::npos)
+      << invariants.check(c.game(), c.state());
+}
+
+INSTANTIATE_TEST_SUITE_P(Invariants, BrokenGames, ::testing::ValuesIn(kBroken), CaseName());
 
 }  // namespace
 }  // namespace zk::test

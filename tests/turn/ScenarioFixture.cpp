@@ -10,9 +10,9 @@
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Card.h"
-#include "sim/Invariants.h"
 #include "start/BoardLayout.h"
 #include "start/GamePrefs.h"
+#include "turn/Invariants.h"
 #include "ui/GamePresenter.h"
 #include "ui/GameScene.h"
 
@@ -52,6 +52,7 @@ Scenario::Scenario(int players, std::uint64_t seed)
   host_.scenes.load(1);
   scene_ = static_cast<GameScene*>(host_.scenes.controller());
   if (!creator().startError().empty()) throw std::runtime_error(creator().startError());
+  invariants_ = std::make_unique<Invariants>(game(), state());
   host_.scheduler.frame(0);
 }
 
@@ -151,6 +152,8 @@ void Scenario::removeJailCards() {
 }
 
 bool Scenario::click(View& target) {
+  // Money and cards arranged by hand before the click are the new starting point.
+  invariants_->rebase(game(), state());
   // A person's clicks fall in separate frames: the input lock has caught up with the last.
   host_.scheduler.frame(0);
   if (!target.isClickable()) return false;
@@ -163,6 +166,7 @@ bool Scenario::click(const std::string& name) {
 }
 
 bool Scenario::startRoll(int face1, int face2) {
+  invariants_->rebase(game(), state());
   host_.scheduler.frame(0);
   View& roll = view("RollButton");
   if (!roll.isClickable()) return false;
@@ -220,7 +224,7 @@ void Scenario::settle() {
     host_.scheduler.frame(*wake > 0 ? *wake : kFrame);
   }
   host_.scheduler.frame(0);
-  std::string broken = checkInvariants(game());
+  std::string broken = invariants_->check(game(), state());
   EXPECT_EQ(broken, "");
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Board;
 class BoardItem;
 class Card;
 class Game;
+class Invariants;
 class GameBoardCreator;
 class GamePresenter;
 class GameRules;
@@ -101,6 +103,7 @@ class Scenario {
  private:
   std::string dataDir_;
   Host host_;
+  std::unique_ptr<Invariants> invariants_;
   GameScene* scene_ = nullptr;
 };
 

@@ -1,0 +1,102 @@
+#include "turn/Invariants.h"
+
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "model/Card.h"
+#include "start/Game.h"
+#include "turn/TurnState.h"
+
+namespace zk {
+
+namespace {
+
+std::string square(const BoardItem& item) {
+  return "square " + std::to_string(item.getBoardOrder());
+}
+
+bool isJail(const Card& card) {
+  return card.getCardAction().getCardActionType() == ActionType::JAIL;
+}
+
+}  // namespace
+
+Invariants::Invariants(const Game& game, const TurnState& state) {
+  rebase(game, state);
+}
+
+void Invariants::rebase(const Game& game, const TurnState& state) {
+  for (std::size_t seat = 0; seat < game.players.size() && seat < 4; ++seat) {
+    base_[seat] = game.players[seat]->getBudget() - game.ledger.net(static_cast<int>(seat));
+  }
+  cards_ = count(game, &state);
+}
+
+Invariants::Cards Invariants::count(const Game& game, const TurnState* state) {
+  Cards cards;
+  for (const auto* deck : {&game.board->getChances(), &game.board->getChests()}) {
+    for (const auto& card : *deck) {
+      ++cards.all;
+      if (isJail(*card)) ++cards.jail;
+    }
+  }
+  for (const auto& player : game.players) {
+    cards.jail += player->getJailCardAmount();
+    cards.all += player->getJailCardAmount() + player->getRorodadCardAmount();
+  }
+  // A kept card drawn has left its deck and is not yet in a hand while it is on screen.
+  if (state && state->card) {
+    const ActionType kind = state->card->getCardAction().getCardActionType();
+    if (kind == ActionType::JAIL || kind == ActionType::RORODAD) {
+      ++cards.all;
+      if (kind == ActionType::JAIL) ++cards.jail;
+    }
+  }
+  return cards;
+}
+
+std::string Invariants::check(const Game& game, const TurnState& state) const {
+  if (!game.board) return "";
+  for (std::size_t seat = 0; seat < game.players.size() && seat < 4; ++seat) {
+    const Player& player = *game.players[seat];
+    const long long expected = base_[seat] + game.ledger.net(static_cast<int>(seat));
+    if (player.getBudget() != expected) {
+      return player.getName() + " has " + std::to_string(player.getBudget()) +
+             " but the payments of the game leave " + std::to_string(expected);
+    }
+    if (!player.isBankrupt() && player.getBudget() < 0) {
+      return player.getName() + " has a negative budget while in the game";
+    }
+    if (player.getBoardLocation() < 0 || player.getBoardLocation() > 39) {
+      return player.getName() + " stands outside the board";
+    }
+  }
+  const Cards cards = count(game, &state);
+  if (cards.jail != cards_.jail) {
+    return std::to_string(cards.jail) + " jail cards where there were " +
+           std::to_string(cards_.jail);
+  }
+  if (cards.all != cards_.all) {
+    return std::to_string(cards.all) + " cards in the decks and hands where there were " +
+           std::to_string(cards_.all);
+  }
+  for (const auto& item : game.board->getItems()) {
+    const Player* owner = item->getOwner();
+    if (owner) {
+      if (!item->isEstate()) return square(*item) + " is owned but is no estate";
+      bool seated = false;
+      for (const auto& player : game.players) seated = seated || player.get() == owner;
+      if (!seated) return square(*item) + " is owned by nobody in the game";
+    }
+    if (item->getBuildingType() == BuildingType::NONE) continue;
+    if (item->getType() != ItemType::LAND) return square(*item) + " has buildings but is no land";
+    // A trade may hand over a built estate alone, so a group with buildings need not be whole.
+    if (!owner) return square(*item) + " has buildings but no owner";
+    if (item->isRelatedMortgaged()) return square(*item) + " has buildings in a mortgaged group";
+    int spread = static_cast<int>(item->getMaxGroupBuildingType()) -
+                 static_cast<int>(item->getMinGroupBuildingType());
+    if (spread > 1) return square(*item) + " breaks even building (levels differ by more than one)";
+  }
+  return "";
+}
+
+}  // namespace zk

@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <string>
+
+namespace zk {
+
+class Game;
+struct TurnState;
+
+// What must hold between any two steps of a game, checked by the simulator, the scenario
+// tests and the whole-game tests:
+// - money is conserved: every budget is what it was when the check began plus what the
+//   game's ledger says the player received since, minus what it paid;
+// - the jail cards and the deck cards are all still there, in a deck, held or on screen;
+// - each estate has at most one owner, seated in the game; buildings only on land, within a
+//   level of each other in a group, never in a mortgaged group; every pawn on the board.
+class Invariants {
+ public:
+  // Counts the money and the cards as they stand now.
+  Invariants(const Game& game, const TurnState& state);
+  // Counts again (a test that arranged budgets or decks by hand).
+  void rebase(const Game& game, const TurnState& state);
+  // "" when all is well, else the first broken rule in plain words.
+  std::string check(const Game& game, const TurnState& state) const;
+
+ private:
+  struct Cards {
+    int jail = 0;
+    int all = 0;
+  };
+  static Cards count(const Game& game, const TurnState* state);
+
+  std::array<long long, 4> base_{};
+  Cards cards_;
+};
+
+}  // namespace zk
