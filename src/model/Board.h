@@ -51,6 +51,15 @@ class Board {
   const std::vector<BreakEven>& getBreakEvenList() const { return breakEvenList; }
   void setBreakEvenList(std::vector<BreakEven> records) { breakEvenList = std::move(records); }
   Log& getLog() const { return log; }
+  // The definition files the parts of the board came from ("BoardXML/<name>.xml"; "" until
+  // one is read), so that a problem found later can name its file.
+  struct Sources {
+    std::string squares;
+    std::string relations;
+    std::string chances;
+    std::string chests;
+  };
+  const Sources& getSources() const { return sources; }
 
   // The last square in board order with that group code, followed by its related squares;
   // none when no square has the code.
@@ -88,7 +97,7 @@ class Board {
   MinFactor findMinBreakEven(const std::string& groupCode) const;
   std::optional<std::string> readDefinition(const std::string& path) const;
   bool reject(const std::string& path, const std::string& reason) const;
-  bool readCards(const std::string& is1, CardType type, Deck& deck);
+  bool readCards(const std::string& is1, CardType type, Deck& deck, std::string& source);
 
   const Files& files;
   Random& random;
@@ -100,6 +109,7 @@ class Board {
   int lastChestNo = 0;
   std::vector<BreakEven> breakEvenList;
   std::string gameType = "newGame";
+  Sources sources;
 };
 
 }  // namespace zk
