@@ -205,7 +205,7 @@ TEST(NewGameSetup, AnIncompleteBoardIsRefusedWithAClearReason) {
        [](auto& b) {
          b.writeRelations({3, 17});
        },
-       "estate 28 has no group relation"},
+       "square 3 (square 3): relates to 1 of the 2 other squares of group 1"},
   };
   for (const Case& c : cases) {
     test::BoardFixture board({3, 17, 28});
