@@ -240,5 +240,28 @@ TEST(NewGameSetup, ViewsShowTheSeatedPlayers) {
   EXPECT_EQ(scene.creator->pawnPaths[1].waypointIndex, 0);
 }
 
+TEST(NewGameSetup, NamesAreCutToTwentyFourCharactersWithALogLine) {
+  struct Case {
+    std::string stored;
+    std::string seated;
+  };
+  const std::string turkish = "Şükrü";  // five characters in nine bytes
+  const Case cases[] = {
+      {"Ada", "Ada"},
+      {std::string(24, 'n'), std::string(24, 'n')},
+      {std::string(25, 'n'), std::string(24, 'n')},
+      {turkish + turkish + turkish + turkish + turkish + "xyz",
+       turkish + turkish + turkish + turkish + "Şükr"},
+      {std::string(10 << 20, 'z'), std::string(24, 'z')},
+  };
+  for (const Case& c : cases) {
+    Scene scene;
+    scene.host.prefs.setText("PlayerName", c.stored);
+    ASSERT_TRUE(scene.start());
+    EXPECT_EQ(scene.game().players[0]->getName(), c.seated);
+    EXPECT_EQ(scene.host.log.contains("cut to 24 characters"), c.stored != c.seated);
+  }
+}
+
 }  // namespace
 }  // namespace zk
