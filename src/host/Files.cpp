@@ -124,6 +124,17 @@ bool Files::remove(const std::string& relPath) const {
   return fs::remove(fs::path(dataDir_) / relPath, ec);
 }
 
+std::string Files::missingAssets() const {
+  std::error_code ec;
+  for (const char* folder : {"BoardXML", "lang"}) {
+    if (!fs::is_directory(fs::path(assetDir_) / folder, ec)) {
+      return "the game's files are not in " + assetDir_ + " (no " + folder +
+             " folder there; ZELKARO_ASSETS names another folder)";
+    }
+  }
+  return "";
+}
+
 bool Files::resourceExists(const std::string& relPath) const {
   std::error_code ec;
   return isSafeRelative(relPath) && fs::is_regular_file(fs::path(assetDir_) / relPath, ec);

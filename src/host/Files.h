@@ -31,6 +31,8 @@ class Files {
   bool write(const std::string& relPath, const std::string& content) const;
   bool remove(const std::string& relPath) const;
 
+  // "" when the resource folder holds the game's files; otherwise a line naming the folder.
+  std::string missingAssets() const;
   bool resourceExists(const std::string& relPath) const;
   // With why given, it says why there is no text ("not found", "larger than ...").
   std::optional<std::string> readResource(const std::string& relPath,
