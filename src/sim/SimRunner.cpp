@@ -49,6 +49,7 @@ GameResult playGame(const SimOptions& options, std::uint64_t seed) {
   auto& scene = static_cast<GameScene&>(*host.scenes.controller());
   GameBoardCreator& creator = scene.creator();
   if (!creator.startError().empty()) {
+    result.setupFailed = true;
     result.failure = creator.startError();
     return result;
   }
