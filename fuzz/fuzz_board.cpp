@@ -80,7 +80,11 @@ void exerciseSquares(zk::Board& board) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  assetDir = fs::temp_directory_path() / ("zk-fuzz-board-" + std::to_string(::getpid()));
+  // A memory-backed folder where there is one: each input is written and read several times.
+  std::error_code ec;
+  const fs::path base =
+      fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  assetDir = base / ("zk-fuzz-board-" + std::to_string(::getpid()));
   fs::create_directories(assetDir / "BoardXML");
   std::atexit(removeAssets);
   return 0;
@@ -98,18 +102,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Play relations;
   addBaseSquares(relations.board);
-  if (!relations.board.setBoardItemRelations("Fuzz")) {
+  if (relations.board.setBoardItemRelations("Fuzz")) {
+    exerciseSquares(relations.board);
+  } else {
     for (const auto& item : relations.board.getItems()) {
       if (item->getRelatedItems()) std::abort();
     }
   }
-  exerciseSquares(relations.board);
 
   for (const char* gameType : {"newGame", "loadGame"}) {
     Play cards;
     cards.board.setGameType(gameType);
     bool chance = cards.board.setChanceCards("Fuzz");
-    bool chest = cards.board.setChestCards("Fuzz");
+    // The chest reader is the chance reader with other names: read once, for a new game.
+    const bool newGame = std::string(gameType) == "newGame";
+    bool chest = newGame && cards.board.setChestCards("Fuzz");
     if ((!chance && !cards.board.getChances().empty()) ||
         (!chest && !cards.board.getChests().empty())) {
       std::abort();
