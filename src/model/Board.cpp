@@ -67,12 +67,16 @@ std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& g
 std::optional<std::string> Board::readDefinition(const std::string& path) const {
   std::string why;
   std::optional<std::string> xml = files.readResource(path, Files::kDefinitionLimit, &why);
-  if (!xml) log.line("board file " + path + ": " + why + " (in " + files.assetDir() + ")");
+  if (!xml) {
+    readProblems.push_back("board file " + path + ": " + why + " (in " + files.assetDir() + ")");
+    log.line(readProblems.back());
+  }
   return xml;
 }
 
 bool Board::reject(const std::string& path, const std::string& reason) const {
-  log.line("board file " + path + ": " + reason);
+  readProblems.push_back("board file " + path + ": " + reason);
+  log.line(readProblems.back());
   return false;
 }
 

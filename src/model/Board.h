@@ -60,6 +60,8 @@ class Board {
     std::string chests;
   };
   const Sources& getSources() const { return sources; }
+  // "board file <path>: <reason>" for each definition file that was missing or refused.
+  const std::vector<std::string>& getReadProblems() const { return readProblems; }
 
   // The last square in board order with that group code, followed by its related squares;
   // none when no square has the code.
@@ -110,6 +112,7 @@ class Board {
   std::vector<BreakEven> breakEvenList;
   std::string gameType = "newGame";
   Sources sources;
+  mutable std::vector<std::string> readProblems;
 };
 
 }  // namespace zk

@@ -151,7 +151,8 @@ void checkDeck(const Board::Deck& deck, const std::string& file, const char* kin
 }  // namespace
 
 std::vector<std::string> BoardCheck::problems(const Board& board) {
-  std::vector<std::string> found;
+  // A file that could not be read explains what follows from it.
+  std::vector<std::string> found = board.getReadProblems();
   const Board::Sources& sources = board.getSources();
   const auto& items = board.getItems();
   if (items.size() != kSquares) {

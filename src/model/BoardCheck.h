@@ -20,7 +20,8 @@ class BoardCheck {
   // A square's name or a card's text, in bytes (a text key or a short display text).
   static constexpr std::size_t kMaxText = 200;
 
-  // Every problem found, in board order, squares before cards; empty for a playable board.
+  // Every problem found: files that could not be read first, then squares in board order,
+  // then cards; empty for a playable board.
   static std::vector<std::string> problems(const Board& board);
 };
 

@@ -74,6 +74,11 @@ TEST(BoardCheckTest, EachSenselessBoardIsRefusedWithOneLineNamingFileAndSquareOr
     std::string line;  // the first problem reported
   };
   const std::string longName(201, 'x');
+  std::string moreCards = "<ChanceCards>";
+  for (int i = 0; i < 49; ++i) {
+    moreCards += "<Chance><IDChance>" + std::to_string(100 + i) +
+                 "</IDChance><TypeChance>Tax</TypeChance><StatusChance>+0</StatusChance></Chance>";
+  }
   const Case cases[] = {
       {"BoardItemWorld", "<BoardOrder>3<", "<BoardOrder>1<",
        "BoardXML/BoardItemWorld.xml: square 3 (board_world_3): BoardOrder is 1"},
@@ -112,6 +117,8 @@ TEST(BoardCheckTest, EachSenselessBoardIsRefusedWithOneLineNamingFileAndSquareOr
        "BoardXML/RelatedBoardItem.xml: square 6 (board_world_6): relates to square 8 twice"},
       {"ChanceCards", ">+25000<", ">+2147483647<",
        "BoardXML/ChanceCards.xml: chance card 13: money 2147483647 is outside 0 to 1000000"},
+      {"ChanceCards", "<ChanceCards>", moreCards,
+       "board file BoardXML/ChanceCards.xml: more than 64 cards"},
       {"ChanceCards", ">=24<", ">=45<",
        "BoardXML/ChanceCards.xml: chance card 2: move 45 is outside 0 to 39"},
   };

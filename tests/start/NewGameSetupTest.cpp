@@ -197,10 +197,12 @@ TEST(NewGameSetup, AnIncompleteBoardIsRefusedWithAClearReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {"missing squares", [](auto& b) { b.remove("BoardItemWorld"); }, "0 squares instead of 40"},
+      {"missing squares", [](auto& b) { b.remove("BoardItemWorld"); },
+       "board file BoardXML/BoardItemWorld.xml: not found (in "},
       {"empty chance deck", [](auto& b) { b.writeDeck("ChanceCards", "Chance", 0); },
        "chance deck is empty"},
-      {"missing chest deck", [](auto& b) { b.remove("ChestCards"); }, "chest deck is empty"},
+      {"missing chest deck", [](auto& b) { b.remove("ChestCards"); },
+       "board file BoardXML/ChestCards.xml: not found"},
       {"estate without relation",
        [](auto& b) {
          b.writeRelations({3, 17});
