@@ -36,7 +36,7 @@ struct Amount {
 
 constexpr Amount kPrice[] = {{"Price", &BoardItem::getPrice},
                              {"Mortgage", &BoardItem::getMortgage}};
-constexpr Amount kLandRents[] = {
+constexpr Amount kRentsAndCost[] = {
     {"LandRent", &BoardItem::getLandRent},
     {"FirstHouseRent", &BoardItem::getFirstHouseRent},
     {"TwoHouseRent", &BoardItem::getSecondHouseRent},
@@ -45,11 +45,9 @@ constexpr Amount kLandRents[] = {
     {"HotelRent", &BoardItem::getHotelRent},
     {"BuildingCost", &BoardItem::getBuildingCost},
 };
-// A bridge's rent is a multiple of the dice: one and two bridges.
-constexpr Amount kBridgeRents[] = {{"FirstHouseRent", &BoardItem::getFirstHouseRent},
-                                   {"TwoHouseRent", &BoardItem::getSecondHouseRent}};
 
-// The fields each kind of square needs, and no amount out of range anywhere.
+// The fields each kind of square needs (a bridge's rent is a multiple of the dice for one and
+// two bridges), and no amount out of range anywhere.
 void checkAmounts(const BoardItem& square, std::vector<std::string>& found) {
   const auto need = [&](const Amount& amount, bool mayBeZero) {
     std::string problem = amountProblem(amount.field, (square.*amount.get)(), mayBeZero);
@@ -58,16 +56,13 @@ void checkAmounts(const BoardItem& square, std::vector<std::string>& found) {
   const ItemType type = square.getType();
   const bool estate = square.isEstate();
   for (const Amount& amount : kPrice) need(amount, !estate);
-  if (type == ItemType::LAND || type == ItemType::AVM) {
+  for (const Amount& amount : kRentsAndCost) {
+    const std::string field = amount.field;
+    bool required = type == ItemType::LAND;
     // A mall's rents by the number of malls sit in the same fields; it has no building cost.
-    for (const Amount& amount : kLandRents) {
-      need(amount, type == ItemType::AVM && std::string(amount.field) == "BuildingCost");
-    }
-  } else if (type == ItemType::BRIDGE) {
-    for (const Amount& amount : kBridgeRents) need(amount, false);
-    for (const Amount& amount : kLandRents) need(amount, true);
-  } else {
-    for (const Amount& amount : kLandRents) need(amount, true);
+    if (type == ItemType::AVM) required = field != "BuildingCost";
+    if (type == ItemType::BRIDGE) required = field == "FirstHouseRent" || field == "TwoHouseRent";
+    need(amount, !required);
   }
   if (estate && square.getMortgage() > square.getPrice()) {
     found.push_back("Mortgage " + std::to_string(square.getMortgage()) + " is above Price " +
