@@ -1,8 +1,6 @@
 // Every board definition reader on any bytes: none may crash, a rejected file must leave the
 // board as it was, and whatever is accepted must be safe to play with (draws, rents, group
 // and break-even queries).
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "host/Files.h"
 #include "host/Log.h"
 #include "host/Random.h"
@@ -80,11 +79,7 @@ void exerciseSquares(zk::Board& board) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // A memory-backed folder where there is one: each input is written and read several times.
-  std::error_code ec;
-  const fs::path base =
-      fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-  assetDir = base / ("zk-fuzz-board-" + std::to_string(::getpid()));
+  assetDir = zk::fuzz::scratchFolder("board");
   fs::create_directories(assetDir / "BoardXML");
   std::atexit(removeAssets);
   return 0;

@@ -1,8 +1,6 @@
 // The preference store's whole path on any file: load (a damaged file set aside), sets held
 // and written once, and a second load. It must never crash, never lose the bytes of a file it
 // refused, and read back what it wrote.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "host/Log.h"
 #include "host/Preferences.h"
 
@@ -35,11 +34,7 @@ void removeFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // A memory-backed folder where there is one: every write ends in fsync.
-  std::error_code ec;
-  const fs::path base =
-      fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-  folder = base / ("zk-fuzz-prefs-" + std::to_string(::getpid()));
+  folder = zk::fuzz::scratchFolder("prefs");
   std::atexit(removeFolder);
   return 0;
 }

@@ -42,6 +42,8 @@ class NoticeBannerTest : public ::testing::Test {
   test::EnvVar zelkaroHome{"ZELKARO_HOME", home.path()};
   test::EnvVar video{"SDL_VIDEODRIVER", "offscreen"};
   test::EnvVar audio{"SDL_AUDIODRIVER", "dummy"};
+  // No graphics driver is loaded for a picture nobody sees.
+  test::EnvVar render{"SDL_RENDER_DRIVER", "software"};
   std::unique_ptr<App> app;
 };
 
