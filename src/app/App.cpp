@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/NoticeBanner.h"
 #include "dealing/GameRules.h"
 #include "start/GamePrefs.h"
 #include "ui/GameScene.h"
@@ -33,6 +34,7 @@ HostOptions hostOptions(const AppOptions& options) {
   } else if (options.seed) {
     host.seed = *options.seed;
   }
+  host.logEcho = options.log;
   return host;
 }
 
@@ -70,9 +72,7 @@ void digestView(std::uint64_t& hash, const View& view) {
 App::App(AppOptions options, Clock::time_point started)
     : options_(std::move(options)),
       started_(started),
-      host_(std::make_unique<Host>(hostOptions(options_))) {
-  host_->log.setEcho(options_.log);
-}
+      host_(std::make_unique<Host>(hostOptions(options_))) {}
 
 App::~App() {
   // The scene goes first: its routines and views may reach into what follows.
@@ -190,6 +190,8 @@ bool App::start(std::string& problem) {
                                              static_cast<int>(GamePrefs::langs.size()));
     language = std::string(GamePrefs::langs[position]);
   }
+  problem = host_->files.missingAssets();
+  if (!problem.empty()) return false;
   if (!setLanguage(language)) {
     problem = "no text table for the language " + language;
     return false;
@@ -199,7 +201,14 @@ bool App::start(std::string& problem) {
     problem = "scene " + std::to_string(options_.scene) + " does not exist yet";
     return false;
   }
+  const std::string notice = NoticeBanner::text(host_->prefs.notice(), host_->localization);
+  if (!notice.empty() && root()) NoticeBanner::show(*root(), notice);
   return true;
+}
+
+std::string App::setupProblem() const {
+  GameScene* scene = gameScene();
+  return scene ? scene->creator().startError() : "";
 }
 
 bool App::setSize(int width, int height) {
@@ -354,10 +363,12 @@ int App::run() {
 bool App::playScript(std::string& problem) {
   if (options_.turns == 0 && options_.show.empty()) return true;
   GameScene* scene = gameScene();
-  if (!scene || !scene->creator().startError().empty()) {
-    problem = scene ? scene->creator().startError() : "the scene has no game to play";
+  if (!scene) {
+    problem = "the scene has no game to play";
     return false;
   }
+  // A setup that cannot start is told by the caller, from setupProblem().
+  if (!scene->creator().startError().empty()) return false;
   GameBoardCreator& creator = scene->creator();
   PersonDriver driver(*host_, *scene);
   const auto boardShows = [&](const std::string& prefix) {
@@ -441,10 +452,15 @@ bool App::savePng(const std::string& path, std::string& problem) {
   ok = ok && IMG_SavePNG(surface, temporary.c_str()) == 0;
   SDL_FreeSurface(surface);
   std::error_code error;
-  if (ok) std::filesystem::rename(temporary, path, error);
-  if (!ok || error) {
-    std::filesystem::remove(temporary, error);
+  if (!ok) {
     problem = "could not write " + path + ": " + SDL_GetError();
+  } else if (std::filesystem::is_directory(path, error)) {
+    problem = "could not write " + path + ": it is a folder";
+  } else if (std::filesystem::rename(temporary, path, error); error) {
+    problem = "could not write " + path + ": " + error.message();
+  }
+  if (!problem.empty()) {
+    std::filesystem::remove(temporary, error);
     return false;
   }
   return true;

@@ -44,8 +44,11 @@ class App {
   void handleEvents();
   // Headless: draws into a picture of that size from now on.
   bool setSize(int width, int height);
-  // Headless: plays --turns throws and waits for --show; false with the reason.
+  // Headless: plays --turns throws and waits for --show; false with the reason (none when
+  // the setup could not start: setupProblem() has it).
   bool playScript(std::string& problem);
+  // Why the game scene's setup could not start; "" when it started (or there is no game).
+  std::string setupProblem() const;
   bool savePng(const std::string& path, std::string& problem);
   // Lays the scene out for a picture of that size and sets every text without drawing;
   // returns the texts that fit nowhere. The scene is laid out for its own size again after.

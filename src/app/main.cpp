@@ -19,14 +19,22 @@ int main(int argc, char** argv) {
     std::cerr << "zelkaro: " << problem << "\n";
     return 1;
   }
-  if (!app.playScript(problem)) {
+  // A board the setup refuses: the picture still shows the message, and the exit says so.
+  const std::string setup = app.setupProblem();
+  if (!app.playScript(problem) && setup.empty()) {
     std::cerr << "zelkaro: " << problem << "\n";
     return 1;
   }
-  if (options.screenshot.empty()) return app.run();
-  if (!app.savePng(options.screenshot, problem)) {
+  // Only a window left for the player shows the refusal instead of exiting with it.
+  const bool played = options.turns > 0 || !options.show.empty();
+  if (options.screenshot.empty() && (setup.empty() || !played)) return app.run();
+  if (!options.screenshot.empty() && !app.savePng(options.screenshot, problem)) {
     std::cerr << "zelkaro: " << problem << "\n";
     return 1;
+  }
+  if (!setup.empty()) {
+    std::cerr << "zelkaro: " << setup << "\n";
+    return 2;
   }
   return 0;
 }

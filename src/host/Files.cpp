@@ -2,14 +2,15 @@
 #include "host/Environment.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace zk {
 
@@ -39,6 +40,37 @@ bool writeAll(int fd, const std::string& content) {
     left -= static_cast<std::size_t>(written);
   }
   return true;
+}
+
+// What the process's umask leaves of 0666; Linux reports the umask without changing it.
+mode_t newFileMode() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Umask:", 0) == 0) {
+      return static_cast<mode_t>(0666 & ~std::strtoul(line.c_str() + 6, nullptr, 8));
+    }
+  }
+  return 0644;
+}
+
+// When this program started; temporary files older than that were left by an earlier run.
+const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+
+// Temporary files of ours beside the target ("<name>.zk-tmp.XXXXXX") that an earlier run
+// left behind when it was killed during a write.
+void removeStaleTemporaries(const fs::path& target) {
+  const std::string prefix = target.filename().string() + Files::kTempMarker;
+  std::error_code ec;
+  const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code fileEc;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
+        !it->is_regular_file(fileEc) || it->last_write_time(fileEc) >= kProcessStart || fileEc) {
+      continue;
+    }
+    fs::remove(it->path(), fileEc);
+  }
 }
 
 }  // namespace
@@ -92,14 +124,29 @@ bool Files::remove(const std::string& relPath) const {
   return fs::remove(fs::path(dataDir_) / relPath, ec);
 }
 
+std::string Files::missingAssets() const {
+  std::error_code ec;
+  for (const char* folder : {"BoardXML", "lang"}) {
+    if (!fs::is_directory(fs::path(assetDir_) / folder, ec)) {
+      return "the game's files are not in " + assetDir_ + " (no " + folder +
+             " folder there; ZELKARO_ASSETS names another folder)";
+    }
+  }
+  return "";
+}
+
 bool Files::resourceExists(const std::string& relPath) const {
   std::error_code ec;
   return isSafeRelative(relPath) && fs::is_regular_file(fs::path(assetDir_) / relPath, ec);
 }
 
-std::optional<std::string> Files::readResource(const std::string& relPath) const {
-  if (!isSafeRelative(relPath)) return std::nullopt;
-  return readFile((fs::path(assetDir_) / relPath).string());
+std::optional<std::string> Files::readResource(const std::string& relPath, std::size_t limit,
+                                               std::string* why) const {
+  if (!isSafeRelative(relPath)) {
+    if (why != nullptr) *why = "not a plain resource path";
+    return std::nullopt;
+  }
+  return readFile((fs::path(assetDir_) / relPath).string(), limit, why);
 }
 
 std::vector<std::string> Files::listResources(const std::string& relFolder) const {
@@ -118,35 +165,76 @@ std::vector<std::string> Files::listResources(const std::string& relFolder) cons
   return names;
 }
 
-bool Files::writeFileAtomic(const std::string& path, const std::string& content) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
+bool Files::writeFileAtomic(const std::string& path, const std::string& content, std::string* why) {
+  const auto fail = [why](const std::string& reason) {
+    if (why != nullptr) *why = reason;
     return false;
+  };
+  std::error_code ec;
+  // A symlinked file is written where it points, so the link stays as the user made it.
+  fs::path target = path;
+  if (fs::is_symlink(target, ec)) {
+    const fs::path resolved = fs::canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  const fs::path parent = target.parent_path();
+  std::string temp = (parent / (target.filename().string() + kTempMarker + "XXXXXX")).string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return fail(std::strerror(errno));
+  // A rewritten file keeps its mode; a new one gets what the user's umask gives.
+  struct stat old {};
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : newFileMode();
+  const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+  const int writeErrno = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+    const int failure = written && closed ? errno : writeErrno;
+    ::unlink(temp.c_str());
+    return fail(std::strerror(failure));
   }
   // Make the rename itself durable.
-  const fs::path parent = fs::path(path).parent_path();
   const int dirFd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  removeStaleTemporaries(target);
   return true;
 }
 
-std::optional<std::string> Files::readFile(const std::string& path) {
+std::optional<std::string> Files::readFile(const std::string& path, std::size_t limit,
+                                           std::string* why) {
+  const auto fail = [why](std::string reason) -> std::optional<std::string> {
+    if (why != nullptr) *why = std::move(reason);
+    return std::nullopt;
+  };
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  if (!fs::is_regular_file(path, ec))
+    return fail(fs::exists(path, ec) ? "not a file" : "not found");
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return fail("cannot be read (" + ec.message() + ")");
+  if (size > limit) return fail("larger than " + sizeText(limit));
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return content.str();
+  if (!in) return fail("cannot be read");
+  // Read in chunks and stop past the limit: a file that grew since its size was taken is
+  // still refused without reading all of it.
+  std::string content;
+  content.reserve(static_cast<std::size_t>(size));
+  char chunk[1 << 16];
+  while (in && content.size() <= limit) {
+    in.read(chunk, sizeof chunk);
+    content.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return fail("cannot be read");
+  if (content.size() > limit) return fail("larger than " + sizeText(limit));
+  return content;
+}
+
+std::string Files::sizeText(std::size_t bytes) {
+  constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+  if (bytes >= kMegabyte && bytes % kMegabyte == 0)
+    return std::to_string(bytes / kMegabyte) + " MB";
+  return std::to_string(bytes) + " bytes";
 }
 
 }  // namespace zk

@@ -26,8 +26,11 @@ class FlatReader final : public nlohmann::json_sax<Json> {
     }
     return store(static_cast<int>(value));
   }
-  bool number_float(number_float_t, const string_t&) override {
-    return refuse("a number with a fraction or an exponent");
+  bool number_float(number_float_t, const string_t& text) override {
+    // Integers beyond 64 bits arrive here too; they are too large, not fractions.
+    const bool integer = text.find_first_not_of("-0123456789") == string_t::npos;
+    return refuse(integer ? "a number too large for an integer"
+                          : "a number with a fraction or an exponent");
   }
   bool string(string_t& value) override { return store(std::move(value)); }
   bool binary(binary_t&) override { return refuse("binary data"); }

@@ -6,7 +6,8 @@
 namespace zk {
 
 Host::Host(const HostOptions& options)
-    : scheduler(clock, &log),
+    : log(options.logEcho),
+      scheduler(clock, &log),
       files(options.dataDir, options.assetDir),
       prefs(options.prefsPath, &log),
       random(options.seed),

@@ -23,6 +23,8 @@ struct HostOptions {
   std::string assetDir;
   std::string culture = "en-US";
   std::uint64_t seed = 1;
+  // Echo the log to stderr from the start, so what loading the preferences finds shows too.
+  bool logEcho = false;
 };
 
 class Host {

@@ -25,11 +25,9 @@ bool readTable(const Files& files, const std::string& code,
     why = "not a language code";
     return false;
   }
-  const std::optional<std::string> text = files.readResource("lang/" + code + ".json");
-  if (!text) {
-    why = "no such table";
-    return false;
-  }
+  const std::optional<std::string> text =
+      files.readResource("lang/" + code + ".json", Files::kDefinitionLimit, &why);
+  if (!text) return false;
   std::map<std::string, FlatJson::Value> values;
   if (!FlatJson::parse(*text, values, why)) return false;
   table.clear();

@@ -9,6 +9,7 @@ namespace zk {
 // read them; echoed to stderr only when asked.
 class Log {
  public:
+  explicit Log(bool echo = false) : echo_(echo) {}
   void line(const std::string& text);
   void setEcho(bool echo) { echo_ = echo; }
   const std::deque<std::string>& lines() const { return lines_; }

@@ -61,13 +61,21 @@ std::string Preferences::getText(const std::string& key, const std::string& fall
 }
 
 void Preferences::setInt(const std::string& key, int value) {
+  const auto it = values_.find(key);
+  if (it != values_.end() && it->second == FlatJson::Value(value)) return;
   values_[key] = value;
   flush();
 }
 
 void Preferences::setText(const std::string& key, const std::string& value) {
+  const auto it = values_.find(key);
+  if (it != values_.end() && it->second == FlatJson::Value(value)) return;
   values_[key] = value;
   flush();
+}
+
+Preferences::HeldWrites::~HeldWrites() {
+  if (--prefs_.held_ == 0 && prefs_.dirty_) prefs_.flush();
 }
 
 void Preferences::remove(const std::string& key) {
@@ -86,6 +94,7 @@ std::string Preferences::serialize() const {
 
 void Preferences::load() {
   std::error_code ec;
+  std::string why;
   const bool present = fs::exists(path_, ec);
   if (ec) {
     // Cannot tell whether a file is there: keep to memory rather than risk replacing it.
@@ -94,34 +103,51 @@ void Preferences::load() {
                    "); settings will not be saved";
   } else if (!present) {
     return;
-  } else if (const std::optional<std::string> text = Files::readFile(path_); !text) {
+  } else if (!fs::is_regular_file(path_, ec)) {
     writable_ = false;
-    loadProblem_ =
-        "preferences file " + path_ + " cannot be read; settings will not be saved this time";
+    loadProblem_ = "preferences file " + path_ + " is not a file; settings will not be saved";
+  } else if (const std::optional<std::string> text = Files::readFile(path_, kFileLimit, &why);
+             !text && why.rfind("larger", 0) != 0) {
+    // An oversized file is treated as damaged below; any other failure leaves it alone.
+    writable_ = false;
+    loadProblem_ = "preferences file " + path_ + " cannot be read (" + why +
+                   "); settings will not be saved this time";
   } else {
-    std::string why;
-    if (parse(*text, values_, why)) return;
+    if (text && parse(*text, values_, why)) return;
     values_.clear();
     const std::string aside = freeDamagedName(path_);
     if (!aside.empty()) fs::rename(path_, aside, ec);
     if (!aside.empty() && !ec) {
       loadProblem_ = "preferences file " + path_ + " is damaged (" + why + "); moved it to " +
                      aside + " and started with default settings";
+      notice_ = {Notice::Kind::MovedAside, aside};
     } else {
       writable_ = false;
       loadProblem_ = "preferences file " + path_ + " is damaged (" + why +
                      ") and could not be moved aside; settings will not be saved";
     }
   }
+  if (notice_.kind == Notice::Kind::None) notice_ = {Notice::Kind::NotSaved, path_};
   if (log_ != nullptr) log_->line(loadProblem_);
 }
 
 void Preferences::flush() {
   if (path_.empty() || !writable_) return;
+  if (held_ > 0) {
+    dirty_ = true;
+    return;
+  }
+  dirty_ = false;
   std::error_code ec;
   fs::create_directories(fs::path(path_).parent_path(), ec);
-  if (!Files::writeFileAtomic(path_, serialize()) && log_ != nullptr) {
-    log_->line("preferences file " + path_ + " could not be written");
+  std::string why;
+  if (Files::writeFileAtomic(path_, serialize(), &why)) return;
+  // Told once: later sets keep to memory rather than repeating a failure.
+  writable_ = false;
+  if (notice_.kind == Notice::Kind::None) notice_ = {Notice::Kind::NotSaved, path_};
+  if (log_ != nullptr) {
+    log_->line("preferences file " + path_ + " could not be written (" + why +
+               "); settings will not be saved");
   }
 }
 

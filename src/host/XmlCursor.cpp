@@ -1,5 +1,6 @@
 #include "XmlCursor.h"
 
+#include <cstring>
 #include <pugixml.hpp>
 
 namespace zk {
@@ -26,6 +27,15 @@ XmlCursor::XmlCursor(const std::string& text) {
     return;
   }
   ok_ = true;
+  // Every element has a "<" of its own and gives at most two nodes: one allocation.
+  std::size_t marks = 0;
+  for (const char* at = text.data();
+       (at = static_cast<const char*>(std::memchr(at, '<', text.data() + text.size() - at))) !=
+       nullptr;
+       ++at) {
+    ++marks;
+  }
+  nodes_.reserve(2 * marks);
   // Iterative walk, so a deeply nested text cannot exhaust the stack.
   pugi::xml_node node = document.first_child();
   while (node) {

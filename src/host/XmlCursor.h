@@ -14,6 +14,8 @@ class XmlCursor {
   // False when the text is not well-formed XML; error() then says why.
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
+  // Start and end nodes in the whole text.
+  std::size_t nodeCount() const { return nodes_.size(); }
 
   // Moves to the next node; false at the end.
   bool read();

@@ -65,13 +65,18 @@ std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& g
 }
 
 std::optional<std::string> Board::readDefinition(const std::string& path) const {
-  std::optional<std::string> xml = files.readResource(path);
-  if (!xml) log.line("board file " + path + ": not found");
+  std::string why;
+  std::optional<std::string> xml = files.readResource(path, Files::kDefinitionLimit, &why);
+  if (!xml) {
+    readProblems.push_back("board file " + path + ": " + why + " (in " + files.assetDir() + ")");
+    log.line(readProblems.back());
+  }
   return xml;
 }
 
 bool Board::reject(const std::string& path, const std::string& reason) const {
-  log.line("board file " + path + ": " + reason);
+  readProblems.push_back("board file " + path + ": " + reason);
+  log.line(readProblems.back());
   return false;
 }
 
@@ -83,6 +88,7 @@ bool Board::setBoardItems(const std::string& is1) {
   std::string error = BoardFileReader::readSquares(*xml, *this, squares);
   if (!error.empty()) return reject(path, error);
   for (auto& square : squares) items.push_back(std::move(square));
+  sources.squares = path;
   return true;
 }
 
@@ -98,10 +104,11 @@ bool Board::setBoardItemRelations(const std::string& is1) {
     items[i]->createRelatedItemList(static_cast<int>(relations[i]->size()));
     for (BoardItem* related : *relations[i]) items[i]->addRelatedItem(related);
   }
+  sources.relations = path;
   return true;
 }
 
-bool Board::readCards(const std::string& is1, CardType type, Deck& deck) {
+bool Board::readCards(const std::string& is1, CardType type, Deck& deck, std::string& source) {
   std::string path = subAssetFolder + is1 + ".xml";
   std::optional<std::string> xml = readDefinition(path);
   if (!xml) return false;
@@ -117,6 +124,7 @@ bool Board::readCards(const std::string& is1, CardType type, Deck& deck) {
   reading_ = nullptr;
   if (!error.empty()) return reject(path, error);
   deck = std::move(read);
+  source = path;
   return true;
 }
 
@@ -143,16 +151,17 @@ void Board::copyTo(Board& board) const {
     copy->setRelatedItems(std::move(related));
   }
   board.breakEvenList = breakEvenList;
+  board.sources = sources;
   board.replay(chanceReading_, board.chances);
   board.replay(chestReading_, board.chests);
 }
 
 bool Board::setChanceCards(const std::string& is1) {
-  return readCards(is1, CardType::CHANCE, chances);
+  return readCards(is1, CardType::CHANCE, chances, sources.chances);
 }
 
 bool Board::setChestCards(const std::string& is1) {
-  return readCards(is1, CardType::CHEST, chests);
+  return readCards(is1, CardType::CHEST, chests, sources.chests);
 }
 
 bool Board::setGameBreakEven(const std::string& is1) {

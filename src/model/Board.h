@@ -51,6 +51,17 @@ class Board {
   const std::vector<BreakEven>& getBreakEvenList() const { return breakEvenList; }
   void setBreakEvenList(std::vector<BreakEven> records) { breakEvenList = std::move(records); }
   Log& getLog() const { return log; }
+  // The definition files the parts of the board came from ("BoardXML/<name>.xml"; "" until
+  // one is read), so that a problem found later can name its file.
+  struct Sources {
+    std::string squares;
+    std::string relations;
+    std::string chances;
+    std::string chests;
+  };
+  const Sources& getSources() const { return sources; }
+  // "board file <path>: <reason>" for each definition file that was missing or refused.
+  const std::vector<std::string>& getReadProblems() const { return readProblems; }
 
   // The last square in board order with that group code, followed by its related squares;
   // none when no square has the code.
@@ -97,7 +108,7 @@ class Board {
   MinFactor findMinBreakEven(const std::string& groupCode) const;
   std::optional<std::string> readDefinition(const std::string& path) const;
   bool reject(const std::string& path, const std::string& reason) const;
-  bool readCards(const std::string& is1, CardType type, Deck& deck);
+  bool readCards(const std::string& is1, CardType type, Deck& deck, std::string& source);
   // One shuffle of a deck being read: the card read just before it, if any.
   using Reading = std::vector<std::optional<Card>>;
   void replay(const Reading& reading, Deck& deck);
@@ -112,6 +123,8 @@ class Board {
   int lastChestNo = 0;
   std::vector<BreakEven> breakEvenList;
   std::string gameType = "newGame";
+  Sources sources;
+  mutable std::vector<std::string> readProblems;
   bool recordReading_ = false;
   Reading* reading_ = nullptr;
   std::size_t readSize_ = 0;

@@ -218,12 +218,16 @@ std::string BoardFileReader::readCards(const std::string& xml, CardType type, Bo
 
   XmlCursor cursor(xml);
   if (!cursor.ok()) return notXml(cursor);
+  if (cursor.nodeCount() > kMaxCardNodes) {
+    return "more than " + std::to_string(kMaxCardNodes / 2) + " elements";
+  }
   std::shared_ptr<Card> current;
   bool open = false;
   while (cursor.read()) {
     const std::string& element = cursor.name();
     if (cursor.isStartElement() && element == record) {
       if (open) return nestedRecord(record);
+      if (deck.size() >= kMaxDeck) return "more than " + std::to_string(kMaxDeck) + " cards";
       current = std::make_shared<Card>();
       current->setCardType(type);
       open = true;

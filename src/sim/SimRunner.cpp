@@ -73,6 +73,7 @@ class GameRunner::Runner {
     std::string error =
         GameBoardCreator::newGame(game, board, host_.prefs, host_.random, parsed_.get());
     if (!error.empty()) {
+      result.setupFailed = true;
       result.failure = error;
       return result;
     }
@@ -142,6 +143,7 @@ class GameRunner::Runner {
     auto& scene = static_cast<GameScene&>(*host_.scenes.controller());
     GameBoardCreator& creator = scene.creator();
     if (!creator.startError().empty()) {
+      result.setupFailed = true;
       result.failure = creator.startError();
       return result;
     }

@@ -25,7 +25,8 @@ struct SimOptions {
 struct GameResult {
   bool finished = false;
   bool stalled = false;
-  std::string failure;  // the broken invariant or the stall, with the step that shows it
+  bool setupFailed = false;  // the board could not start a game; failure says why
+  std::string failure;       // the broken invariant or the stall, with the step that shows it
   std::uint64_t throws = 0;
   int winnerSeat = -1;
   std::vector<std::string> events;

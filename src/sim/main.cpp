@@ -53,8 +53,8 @@ int showSetup(bool log) {
   host.scenes.load(1);
   auto& scene = static_cast<zk::GameScene&>(*host.scenes.controller());
   if (!scene.creator().startError().empty()) {
-    std::cerr << "zelkaro: " << scene.creator().startError() << "\n";
-    return 1;
+    std::cerr << "zelkaro-sim: " << scene.creator().startError() << "\n";
+    return 2;
   }
   std::cout << zk::setupReport(scene.creator(), host.localization);
   return 0;
@@ -122,7 +122,23 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (log && !setup) {
+    std::cerr << "zelkaro-sim: --log goes with --setup (the games themselves log nothing)\n";
+    return 2;
+  }
+  if (const std::string missing = zk::Files::fromEnvironment().missingAssets(); !missing.empty()) {
+    std::cerr << "zelkaro-sim: " << missing << "\n";
+    return 2;
+  }
   if (setup) return showSetup(log);
+  // A board that cannot start a game is one problem, told once, not a failure per game.
+  zk::SimOptions probe = options;
+  probe.turnCap = 1;
+  probe.eventLog = false;
+  if (const zk::GameResult first = zk::playGame(probe, options.seed); first.setupFailed) {
+    std::cerr << "zelkaro-sim: " << first.failure << "\n";
+    return 2;
+  }
   if (options.eventLog) {
     for (int i = 0; i < options.games; ++i) {
       zk::GameResult game = zk::playGame(options, options.seed + static_cast<std::uint64_t>(i));

@@ -133,8 +133,10 @@ void Game::SetGameFirstProperties(const Preferences& prefs, Random& random, Boar
       if (GamePrefs::playerTypeList[kind] == "ANDROID") type = PlayerType::BOT;
     }
     auto player = std::make_unique<Player>();
-    player->setPlayerDefault(type, seat + 1, prefs.getText(keys.nameKey, keys.nameFallback),
-                             getPlayerColor(std::string(GamePrefs::colorList[color])), START_MONEY);
+    player->setPlayerDefault(
+        type, seat + 1,
+        GamePrefs::playerName(prefs, keys.nameKey, keys.nameFallback, gameBoard.getLog()),
+        getPlayerColor(std::string(GamePrefs::colorList[color])), START_MONEY);
     players.push_back(std::move(player));
   }
 }

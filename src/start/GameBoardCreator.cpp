@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "model/Board.h"
+#include "model/BoardCheck.h"
 #include "model/BoardItem.h"
 #include "start/BoardLayout.h"
 #include "start/GamePrefs.h"
@@ -35,18 +36,10 @@ void GameBoardCreator::prepareScene() {
 }
 
 std::string GameBoardCreator::checkBoard(const Board& board) {
-  const auto& items = board.getItems();
-  if (items.size() != 40) {
-    return "the board has " + std::to_string(items.size()) + " squares instead of 40";
-  }
-  if (board.getChances().empty()) return "the chance deck is empty";
-  if (board.getChests().empty()) return "the chest deck is empty";
-  for (const auto& item : items) {
-    if (item->isEstate() && !item->getRelatedItems()) {
-      return "estate " + std::to_string(item->getBoardOrder()) + " has no group relation";
-    }
-  }
-  return "";
+  const std::vector<std::string> problems = BoardCheck::problems(board);
+  // The first is shown; the log has them all.
+  for (std::size_t i = 1; i < problems.size(); ++i) board.getLog().line(problems[i]);
+  return problems.empty() ? "" : problems.front();
 }
 
 bool GameBoardCreator::readEdition(Board& board, int edition) {

@@ -1,6 +1,7 @@
 #include "start/GamePrefs.h"
 
 #include "host/Localization.h"
+#include "host/Log.h"
 #include "host/Preferences.h"
 
 namespace zk {
@@ -50,6 +51,8 @@ const std::vector<GamePrefs::Default>& GamePrefs::firstStartValues() {
 }
 
 void GamePrefs::SetDefaultPrefs(Preferences& prefs) {
+  // One write for all of them, not one per key.
+  const Preferences::HeldWrites held(prefs);
   for (const Default& value : firstStartValues()) {
     if (prefs.hasKey(value.key)) continue;
     if (value.number) {
@@ -58,6 +61,27 @@ void GamePrefs::SetDefaultPrefs(Preferences& prefs) {
       prefs.setText(value.key, value.text);
     }
   }
+}
+
+std::string GamePrefs::fitName(const std::string& name) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < name.size() && characters < kNameLength; ++characters) {
+    ++end;
+    // Continuation bytes belong to the character before them.
+    while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+  }
+  return name.substr(0, end);
+}
+
+std::string GamePrefs::playerName(const Preferences& prefs, const char* key, const char* fallback,
+                                  Log& log) {
+  const std::string stored = prefs.getText(key, fallback);
+  std::string name = fitName(stored);
+  if (name.size() < stored.size()) {
+    log.line(std::string("preference ") + key + ": name of " + std::to_string(stored.size()) +
+             " bytes cut to " + std::to_string(kNameLength) + " characters");
+  }
+  return name;
 }
 
 }  // namespace zk

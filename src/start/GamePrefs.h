@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 namespace zk {
 
 class Localization;
+class Log;
 class Preferences;
 
 // Preference key names and the option lists that turn stored positions into values.
@@ -72,6 +74,14 @@ struct GamePrefs {
   };
   static const std::vector<Default>& firstStartValues();
   static void SetDefaultPrefs(Preferences& prefs);
+
+  // Longest player name, in characters; the settings input keeps to it too.
+  static constexpr std::size_t kNameLength = 24;
+  // The first kNameLength characters of a name (a UTF-8 character is never split).
+  static std::string fitName(const std::string& name);
+  // The stored name of a seat, cut to kNameLength with a log line when longer.
+  static std::string playerName(const Preferences& prefs, const char* key, const char* fallback,
+                                Log& log);
 };
 
 }  // namespace zk

@@ -46,6 +46,7 @@ void GameScene::startScene() {
       error->setText(creator_.startError());
       error->setShown(true);
     }
+    if (View* panel = creator_.scene.find("StartErrorPanel")) panel->setShown(true);
     return;
   }
   // The computer player is not built yet: until it is, a person plays every seat.

@@ -294,8 +294,12 @@ void GameSceneViews::build(View& root) {
   buildDialogs(root);
   buildTradeViews(root);
   buildAuctionViews(root);
-  View& error = add(root, "StartError", ViewKind::Label, {50, 400, BoardLayout::kSize - 100, 200});
-  error.setShown(false);
+  // On paper over the board's centre, so neither the board nor the dice show through.
+  View& refusal = add(root, "StartErrorPanel", ViewKind::Panel, {140, 380, 720, 340});
+  refusal.setShown(false);
+  refusal.setModal(true);
+  refusal.setTint(kPendingTint);
+  label(refusal, "StartError", {170, 410, 660, 280}, TextAlign::Center);
   layout(root, kWidth / kHeight);
 }
 

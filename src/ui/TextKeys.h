@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 166> kTextKeys = {
+inline constexpr std::array<std::string_view, 168> kTextKeys = {
     // Main menu buttons.
     "main_new",       // start a new game
     "main_load",      // continue the saved game
@@ -202,6 +202,10 @@ inline constexpr std::array<std::string_view, 166> kTextKeys = {
 
     // Exit dialog.
     "exit_game",  // leave and save the running game?
+
+    // Banner at the start when the preferences file had a problem.
+    "prefs_moved_aside",  // damaged, defaults used; %1$s = where the old file was kept
+    "prefs_not_saved",    // cannot be written; %1$s = the file
 };
 
 }  // namespace zk

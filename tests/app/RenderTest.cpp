@@ -77,6 +77,16 @@ const std::map<std::string, Opener>& openers() {
          }
          s.creator().view("BtnFold")->click();
        }},
+      {"StartErrorPanel",
+       [](GameScene& s) {
+         // As long a refusal as the board check writes.
+         s.creator()
+             .view("StartError")
+             ->setText(
+                 "The vasteria board cannot be played: BoardXML/RelatedBoardItem.xml: square 39 "
+                 "(board_vasteria_39): relates to square 37, which is not of its group and kind.");
+         s.creator().view("StartErrorPanel")->setShown(true);
+       }},
       {"SwapAcceptView",
        [](GameScene& s) {
          estate(s, 37).setOwner(&other(s));

@@ -84,6 +84,23 @@ TEST(FilesTest, ReadFileRefusesDirectoriesAndMissingFiles) {
   EXPECT_FALSE(Files::writeFileAtomic(dir / "missing-dir/file", "x"));
 }
 
+TEST(FilesTest, ReadsStopAtTheLimitAndSayWhy) {
+  test::TempDir dir;
+  const std::string path = dir / "file";
+  Files::writeFileAtomic(path, std::string(1000, 'x'));
+  std::string why;
+  EXPECT_EQ(Files::readFile(path, 1000, &why)->size(), 1000u);
+  EXPECT_EQ(Files::readFile(path, 999, &why), std::nullopt);
+  EXPECT_EQ(why, "larger than 999 bytes");
+  EXPECT_EQ(Files::readFile(dir / "missing", 10, &why), std::nullopt);
+  EXPECT_EQ(why, "not found");
+  EXPECT_EQ(Files::readFile(dir.path(), 10, &why), std::nullopt);
+  EXPECT_EQ(why, "not a file");
+  EXPECT_FALSE(Files::writeFileAtomic(dir / "missing-dir/file", "x", &why));
+  EXPECT_EQ(why, "No such file or directory");
+  EXPECT_EQ(Files::sizeText(Files::kDefinitionLimit), "1 MB");
+}
+
 TEST(FilesTest, FromEnvironmentPicksTheFolders) {
   struct Case {
     std::optional<std::string> zelkaroHome, xdgData, home, assets;

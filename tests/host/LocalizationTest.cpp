@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TestSupport.h"
 #include "host/Files.h"
 #include "host/Log.h"
@@ -43,6 +45,18 @@ TEST_F(LocalizationTest, RejectedTablesLeaveTheLanguageAsItWas) {
     EXPECT_THAT(log.lines().front(), HasSubstr("lang/" + std::string(code) + ".json rejected"));
   }
   EXPECT_TRUE(localization.supports("xx"));
+}
+
+TEST(LocalizationLimitTest, ATableLargerThanTheLimitIsRefusedWithItsReason) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "lang");
+  Files::writeFileAtomic(dir / "lang/big.json",
+                         "{\"hello\": \"" + std::string(Files::kDefinitionLimit, 'a') + "\"}");
+  Files files("", dir.path());
+  Log log;
+  Localization localization(files, &log);
+  EXPECT_FALSE(localization.setLanguage("big"));
+  EXPECT_THAT(log.lines().front(), HasSubstr("lang/big.json rejected: larger than 1 MB"));
 }
 
 TEST(LocalizationComposeTest, ReplacesEveryPlaceholderInOnePass) {

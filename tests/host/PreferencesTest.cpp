@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +94,7 @@ TEST(PreferencesTest, DamagedFileIsReportedMovedAsideAndNeverOverwritten) {
       {"{\"Sound\": null}", "\"Sound\" is null"},
       {"{\"Money\": 3000000000}", "\"Money\" is a number too large"},
       {"{\"Money\": -3000000000}", "\"Money\" is a number too large"},
+      {"{\"Money\": 123456789012345678901234567890}", "\"Money\" is a number too large"},
       {"{\"a\": 1} {\"b\": 2}", "parse error"},
   };
   for (const Case& c : cases) {
@@ -107,6 +110,8 @@ TEST(PreferencesTest, DamagedFileIsReportedMovedAsideAndNeverOverwritten) {
     EXPECT_FALSE(prefs.hasKey("Language"));
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(Files::readFile(path + ".damaged"), c.content);
+    EXPECT_EQ(prefs.notice().kind, Preferences::Notice::Kind::MovedAside);
+    EXPECT_EQ(prefs.notice().path, path + ".damaged");
 
     prefs.setInt("Language", 3);
     EXPECT_EQ(Files::readFile(path + ".damaged"), c.content);
@@ -171,6 +176,96 @@ TEST(PreferencesTest, DefaultPathFollowsTheEnvironment) {
         d("HOME", c.home);
     EXPECT_EQ(Preferences::defaultPath(), c.expected);
   }
+}
+
+TEST(PreferencesTest, AnOversizedFileIsSetAsideLikeADamagedOne) {
+  test::TempDir dir;
+  const std::string path = dir / "prefs.json";
+  writeRaw(path, "{\"PlayerName\": \"" + std::string(Preferences::kFileLimit, 'a') + "\"}");
+  Preferences prefs(path);
+  EXPECT_THAT(prefs.loadProblem(), HasSubstr("larger than 16 MB"));
+  EXPECT_EQ(prefs.notice().path, path + ".damaged");
+  EXPECT_FALSE(prefs.hasKey("PlayerName"));
+  EXPECT_GT(fs::file_size(path + ".damaged"), Preferences::kFileLimit);
+}
+
+TEST(PreferencesTest, ARewrittenFileKeepsItsModeAndItsSymlink) {
+  test::TempDir dir;
+  const std::string real = dir / "real.json";
+  const std::string link = dir / "prefs.json";
+  writeRaw(real, "{}");
+  fs::permissions(real, fs::perms(0640));
+  fs::create_symlink(real, link);
+  Preferences prefs(link);
+  prefs.setInt("Language", 4);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::mask, fs::perms(0640));
+  EXPECT_EQ(Preferences(real).getInt("Language", 0), 4);
+
+  // A new file gets what the umask leaves, as any program's would (not 0600).
+  const mode_t before = ::umask(027);
+  Preferences fresh(dir / "fresh.json");
+  fresh.setInt("Language", 1);
+  ::umask(before);
+  EXPECT_EQ(fs::status(dir / "fresh.json").permissions() & fs::perms::mask, fs::perms(0640));
+}
+
+TEST(PreferencesTest, OnlyOurOwnStaleTemporariesAreRemovedByTheNextWrite) {
+  test::TempDir dir;
+  const std::string path = dir / "prefs.json";
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"prefs.json.zk-tmp.Ab12Cd", "prefs.json.backup", "other.zk-tmp.Ab12Cd",
+                           "prefs.json.zk-tmp.toolong1"}) {
+    writeRaw(dir / name, "left");
+    fs::last_write_time(dir / name, anHourAgo);
+  }
+  // Younger than this process: another run may be writing it right now.
+  writeRaw(dir / "prefs.json.zk-tmp.Fresh1", "busy");
+  fs::last_write_time(dir / "prefs.json.zk-tmp.Fresh1",
+                      fs::file_time_type::clock::now() + std::chrono::hours(1));
+  Preferences prefs(path);
+  prefs.setInt("Language", 1);
+  EXPECT_THAT(dirEntries(dir.path()),
+              ::testing::ElementsAre("other.zk-tmp.Ab12Cd", "prefs.json", "prefs.json.backup",
+                                     "prefs.json.zk-tmp.Fresh1", "prefs.json.zk-tmp.toolong1"));
+}
+
+TEST(PreferencesTest, AnUnwritableFolderIsToldOnceAndTheStoreKeepsWorking) {
+  test::TempDir dir;
+  writeRaw(dir / "config", "a file where the folder should be");
+  const std::string path = dir / "config/prefs.json";
+  Log log;
+  Preferences prefs(path, &log);
+  EXPECT_EQ(prefs.notice().kind, Preferences::Notice::Kind::None);
+  for (int i = 0; i < 29; ++i) prefs.setInt("Key" + std::to_string(i), i);
+  EXPECT_EQ(prefs.getInt("Key28", 0), 28);
+  EXPECT_EQ(prefs.notice().kind, Preferences::Notice::Kind::NotSaved);
+  EXPECT_EQ(prefs.notice().path, path);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_THAT(log.lines().front(), HasSubstr("could not be written (Not a directory)"));
+}
+
+TEST(PreferencesTest, UnchangedValuesAreNotWrittenAndHeldWritesGoOutOnce) {
+  test::TempDir dir;
+  const std::string path = dir / "prefs.json";
+  Preferences prefs(path);
+  prefs.setText("GameType", "newGame");
+  fs::remove(path);
+  prefs.setText("GameType", "newGame");
+  EXPECT_FALSE(fs::exists(path));
+  {
+    const Preferences::HeldWrites outer(prefs);
+    {
+      const Preferences::HeldWrites inner(prefs);
+      prefs.setInt("A", 1);
+    }
+    prefs.setInt("B", 2);
+    EXPECT_FALSE(fs::exists(path));
+  }
+  const Preferences again(path);
+  EXPECT_EQ(again.getInt("A", 0), 1);
+  EXPECT_EQ(again.getInt("B", 0), 2);
+  EXPECT_EQ(again.getText("GameType", ""), "newGame");
 }
 
 }  // namespace

@@ -176,6 +176,8 @@ TEST_F(LanguageTablesTest, ComposedTextsCarryTheirPlaceholders) {
       {"was_bankrupt_other", {"%1$s"}},
       {"was_bankrupt_win_player", {"%1$s"}},
       {"was_bankrupt_other_win_player", {"%1$s", "%2$s", "%3$s"}},
+      {"prefs_moved_aside", {"%1$s"}},
+      {"prefs_not_saved", {"%1$s"}},
   };
   for (const auto& [key, expected] : composed) {
     ASSERT_TRUE(en->count(key)) << key;

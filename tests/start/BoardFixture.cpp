@@ -38,7 +38,11 @@ void BoardFixture::writeSquares(const std::set<int>& estates) const {
                      : "PARK") +
            "</Type><GroupCode>" + (estate ? "1" : "0") + "</GroupCode><Name>square " +
            std::to_string(i) +
-           "</Name><Price>1000</Price><Mortgage>500</Mortgage><BuildingCost>500</BuildingCost>"
+           "</Name><Price>1000</Price><Mortgage>500</Mortgage><BuildingCost>500</BuildingCost>" +
+           (estate ? "<LandRent>50</LandRent><FirstHouseRent>200</FirstHouseRent>"
+                     "<TwoHouseRent>600</TwoHouseRent><ThreeHouseRent>1400</ThreeHouseRent>"
+                     "<FourHouseRent>1700</FourHouseRent><HotelRent>2000</HotelRent>"
+                   : "") +
            "</BoardItem>";
   }
   writeFile(assets / "BoardXML/BoardItemWorld.xml", xml + "</BoardItems>");

@@ -197,15 +197,17 @@ TEST(NewGameSetup, AnIncompleteBoardIsRefusedWithAClearReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {"missing squares", [](auto& b) { b.remove("BoardItemWorld"); }, "0 squares instead of 40"},
+      {"missing squares", [](auto& b) { b.remove("BoardItemWorld"); },
+       "board file BoardXML/BoardItemWorld.xml: not found (in "},
       {"empty chance deck", [](auto& b) { b.writeDeck("ChanceCards", "Chance", 0); },
        "chance deck is empty"},
-      {"missing chest deck", [](auto& b) { b.remove("ChestCards"); }, "chest deck is empty"},
+      {"missing chest deck", [](auto& b) { b.remove("ChestCards"); },
+       "board file BoardXML/ChestCards.xml: not found"},
       {"estate without relation",
        [](auto& b) {
          b.writeRelations({3, 17});
        },
-       "estate 28 has no group relation"},
+       "square 3 (square 3): relates to 1 of the 2 other squares of group 1"},
   };
   for (const Case& c : cases) {
     test::BoardFixture board({3, 17, 28});
@@ -238,6 +240,29 @@ TEST(NewGameSetup, ViewsShowTheSeatedPlayers) {
   EXPECT_EQ(scene.root.find("Player2")->sprite(), "Textures/Player/CLASSIC/RED");
   EXPECT_EQ(scene.creator->pawnPaths[0].moveSpeed, FollowThePath::kFastSpeed);
   EXPECT_EQ(scene.creator->pawnPaths[1].waypointIndex, 0);
+}
+
+TEST(NewGameSetup, NamesAreCutToTwentyFourCharactersWithALogLine) {
+  struct Case {
+    std::string stored;
+    std::string seated;
+  };
+  const std::string turkish = "Şükrü";  // five characters in nine bytes
+  const Case cases[] = {
+      {"Ada", "Ada"},
+      {std::string(24, 'n'), std::string(24, 'n')},
+      {std::string(25, 'n'), std::string(24, 'n')},
+      {turkish + turkish + turkish + turkish + turkish + "xyz",
+       turkish + turkish + turkish + turkish + "Şükr"},
+      {std::string(10 << 20, 'z'), std::string(24, 'z')},
+  };
+  for (const Case& c : cases) {
+    Scene scene;
+    scene.host.prefs.setText("PlayerName", c.stored);
+    ASSERT_TRUE(scene.start());
+    EXPECT_EQ(scene.game().players[0]->getName(), c.seated);
+    EXPECT_EQ(scene.host.log.contains("cut to 24 characters"), c.stored != c.seated);
+  }
 }
 
 }  // namespace
