@@ -1,10 +1,14 @@
 #include "sim/SimRunner.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
+
+#include <stdlib.h>
 
 #include "bot/PersonPolicy.h"
 #include "dealing/GameRules.h"
@@ -13,15 +17,35 @@
 #include "start/GamePrefs.h"
 #include "turn/Invariants.h"
 #include "ui/GameScene.h"
+#include "ui/MonkeyDriver.h"
 #include "ui/PersonDriver.h"
 
 namespace zk {
 
 namespace {
 
-HostOptions simHost() {
+// A data folder of one runner's own, so that runners on several threads never share files.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelkaro-sim-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+HostOptions simHost(const std::string& dataDir) {
   HostOptions options;
-  options.dataDir = (std::filesystem::temp_directory_path() / "zelkaro-sim").string();
+  options.dataDir = dataDir;
   const char* assets = std::getenv("ZELKARO_ASSETS");
   options.assetDir = assets && *assets ? assets : ZK_ASSET_DIR;
   return options;
@@ -36,7 +60,7 @@ std::string where(std::uint64_t seed, std::uint64_t steps, const std::string& ac
 
 class GameRunner::Runner {
  public:
-  explicit Runner(const SimOptions& options) : options_(options), host_(simHost()) {
+  explicit Runner(const SimOptions& options) : options_(options), host_(simHost(folder_.path())) {
     host_.localization.setLanguage("en");
     Preferences& prefs = host_.prefs;
     GamePrefs::SetDefaultPrefs(prefs);
@@ -62,7 +86,16 @@ class GameRunner::Runner {
 
   GameResult play(std::uint64_t seed) {
     host_.random.reseed(seed);
-    return options_.throughViews ? playThroughViews(seed) : playDirectly(seed);
+    if (options_.monkey) {
+      return playScene(seed, [this, seed](GameScene& scene) {
+        return std::make_unique<MonkeyDriver>(host_, scene, seed);
+      });
+    }
+    if (options_.throughViews) {
+      return playScene(
+          seed, [this](GameScene& scene) { return std::make_unique<PersonDriver>(host_, scene); });
+    }
+    return playDirectly(seed);
   }
 
  private:
@@ -137,7 +170,8 @@ class GameRunner::Runner {
     return result;
   }
 
-  GameResult playThroughViews(std::uint64_t seed) {
+  template <class MakeDriver>
+  GameResult playScene(std::uint64_t seed, MakeDriver makeDriver) {
     GameResult result;
     host_.scenes.load(1);
     auto& scene = static_cast<GameScene&>(*host_.scenes.controller());
@@ -147,7 +181,8 @@ class GameRunner::Runner {
       result.failure = creator.startError();
       return result;
     }
-    PersonDriver driver(host_, scene);
+    auto made = makeDriver(scene);
+    auto& driver = *made;
     const Invariants invariants(*creator.myGame, scene.rules().state());
     std::uint64_t steps = 0;
     for (;;) {
@@ -172,7 +207,10 @@ class GameRunner::Runner {
                          ", no action allowed" + where(seed, steps, driver.lastAction());
         break;
       }
-      if (driver.throws() >= options_.turnCap) break;
+      // A driver that clicks at random may wander without throwing: the steps are capped too.
+      if (driver.throws() >= options_.turnCap || steps >= kStepsPerThrow * options_.turnCap) {
+        break;
+      }
     }
     result.throws = driver.throws();
     result.events = scene.rules().events().lines();
@@ -184,7 +222,10 @@ class GameRunner::Runner {
            (thrown && options_.checks == SimOptions::Checks::EveryThrow);
   }
 
+  static constexpr std::uint64_t kStepsPerThrow = 1000;
+
   const SimOptions options_;
+  ScratchFolder folder_;
   Host host_;
   Random readingRandom_;
   std::unique_ptr<Board> parsed_;
@@ -203,12 +244,31 @@ GameResult playGame(const SimOptions& options, std::uint64_t seed) {
 }
 
 SimSummary runGames(const SimOptions& options) {
-  SimSummary summary;
-  GameRunner runner(options);
   auto begin = std::chrono::steady_clock::now();
+  const int games = options.games;
+  std::vector<GameResult> results(static_cast<std::size_t>(games));
+  // Game i always plays from seed + i on a runner of its own thread: the results, gathered in
+  // game order, are the same whatever the number of threads.
+  std::atomic<int> next{0};
+  auto work = [&options, &results, &next, games] {
+    GameRunner runner(options);
+    for (int i = next++; i < games; i = next++) {
+      GameResult result = runner.play(options.seed + static_cast<std::uint64_t>(i));
+      if (!options.eventLog) result.events.clear();
+      results[static_cast<std::size_t>(i)] = std::move(result);
+    }
+  };
+  const int jobs = std::clamp(options.jobs, 1, std::max(1, games));
+  if (jobs == 1) {
+    work();
+  } else {
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j) threads.emplace_back(work);
+    for (std::thread& thread : threads) thread.join();
+  }
+  SimSummary summary;
   std::uint64_t totalThrows = 0;
-  for (int i = 0; i < options.games; ++i) {
-    GameResult result = runner.play(options.seed + static_cast<std::uint64_t>(i));
+  for (const GameResult& result : results) {
     ++summary.games;
     totalThrows += result.throws;
     summary.maxTurns = std::max(summary.maxTurns, result.throws);

@@ -20,6 +20,11 @@ struct SimOptions {
   // When the invariants are checked: never, after every throw, or after every step.
   enum class Checks { None, EveryThrow, EveryStep };
   Checks checks = Checks::EveryThrow;
+  // Threads playing games at once; the summary is the same for any number.
+  int jobs = 1;
+  // Clicks a random view that takes input at each step instead of the person policy's choice
+  // (seeded by the game's seed), through the views: a soak run.
+  bool monkey = false;
 };
 
 struct GameResult {

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "host/Host.h"
 #include "sim/SetupReport.h"
@@ -23,6 +24,8 @@ void usage(std::ostream& out) {
          "  --through-views    click the game's views instead of calling the rules directly\n"
          "  --check-every-step check the invariants after every step, not every throw\n"
          "  --no-checks        check no invariants (for measuring the rules alone)\n"
+         "  --jobs J           play on J threads; the summary is the same for any J (1)\n"
+         "  --monkey           click a random view at each step instead (a soak run)\n"
          "  --json             one JSON object instead of the text summary\n"
          "  --events           print the event log of every game\n"
          "  --setup            set up a new game from the stored preferences, print it, stop\n"
@@ -103,6 +106,12 @@ int main(int argc, char** argv) {
       options.throughViews = true;
     } else if (arg == "--check-every-step") {
       options.checks = zk::SimOptions::Checks::EveryStep;
+    } else if (arg == "--jobs") {
+      const long long threads = std::max(1u, std::thread::hardware_concurrency());
+      value(1, threads, n);
+      options.jobs = static_cast<int>(n);
+    } else if (arg == "--monkey") {
+      options.monkey = true;
     } else if (arg == "--no-checks") {
       options.checks = zk::SimOptions::Checks::None;
     } else if (arg == "--json") {

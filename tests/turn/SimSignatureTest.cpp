@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "sim/SimRunner.h"
+
+namespace zk::test {
+namespace {
+
+// The simulator's summary of a hundred games, without its timing: any change in how games
+// end shows up as a diff of the checked-in file. To accept a change on purpose, run
+//   ZK_UPDATE_GOLDEN=1 zk_tests_turn --gtest_filter='SimSignature.*'
+// and review the diff of tests/data/golden/ before committing it.
+std::string signature(const SimSummary& summary) {
+  return std::regex_replace(toJson(summary), std::regex(", \"games_per_second\": [^}]*"), "");
+}
+
+std::filesystem::path signatureFile() {
+  return std::filesystem::path(ZK_TEST_DATA) / "golden" / "sim_games_100_seed_1.json";
+}
+
+TEST(SimSignature, AHundredGamesEndAsCheckedIn) {
+  SimOptions options;
+  options.games = 100;
+  options.seed = 1;
+  const std::string actual = signature(runGames(options)) + "\n";
+  const char* update = std::getenv("ZK_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    std::ofstream(signatureFile(), std::ios::binary | std::ios::trunc) << actual;
+    GTEST_SKIP() << "wrote " << signatureFile();
+  }
+  std::ifstream in(signatureFile());
+  std::stringstream expected;
+  expected << in.rdbuf();
+  ASSERT_FALSE(expected.str().empty()) << signatureFile() << " is missing or empty";
+  EXPECT_EQ(actual, expected.str());
+}
+
+// Games on several threads, each on a runner and data folder of its own: the same summary.
+TEST(SimSignature, TheSummaryIsTheSameOnAnyNumberOfThreads) {
+  SimOptions options;
+  options.games = 40;
+  options.seed = 5;
+  options.players = 3;
+  const std::string one = signature(runGames(options));
+  options.jobs = 4;
+  EXPECT_EQ(signature(runGames(options)), one);
+  options.throughViews = true;
+  options.jobs = 3;
+  EXPECT_EQ(signature(runGames(options)), one) << "through the views";
+}
+
+// A soak run clicks at random through every dialog; the rules and their checks hold.
+TEST(SimSignature, AMonkeyBreaksNothing) {
+  SimOptions options;
+  options.games = 4;
+  options.seed = 9;
+  options.monkey = true;
+  options.turnCap = 150;
+  options.checks = SimOptions::Checks::EveryStep;
+  const SimSummary summary = runGames(options);
+  EXPECT_EQ(summary.stalls, 0);
+  EXPECT_EQ(summary.invariantFailures, 0) << (summary.failures.empty() ? "" : summary.failures[0]);
+  EXPECT_EQ(summary.games, 4);
+}
+
+}  // namespace
+}  // namespace zk::test
