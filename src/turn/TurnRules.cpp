@@ -170,6 +170,10 @@ void TurnRules::afterWalk() {
     applyActionOnItem();
     return;
   }
+  jailed();
+}
+
+void TurnRules::jailed() {
   Player& player = active();
   player.setBoardLocation(kJailSquare);
   player.setInJail(true);
@@ -235,13 +239,7 @@ void TurnRules::movePoliceSprite() {
     startMove();
     return;
   }
-  state.goJail = false;
-  if (state.isDouble()) {
-    state.dice1 = 1;
-    state.dice2 = 2;
-  }
-  record({EventKind::Jailed, activeSeat()});
-  setNextOrder();
+  jailed();
 }
 
 void TurnRules::setNextOrder() {

@@ -84,6 +84,8 @@ class TurnRules {
  private:
   void movePlayer();
   void afterWalk();
+  // The active player stands in jail; the turn passes.
+  void jailed();
   void applyActionOnItem();
   void setAction();
   void leaveJail(Player& player);

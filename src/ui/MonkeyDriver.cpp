@@ -42,11 +42,7 @@ PersonDriver::Step MonkeyDriver::step() {
       return PersonDriver::Step::Clicked;
     }
   }
-  std::optional<double> wake = host_.scheduler.nextWakeIn();
-  if (!wake && ++idleFrames_ > kIdleFramesBeforeStall) return PersonDriver::Step::Stalled;
-  if (wake) idleFrames_ = 0;
-  host_.scheduler.frame(wake && *wake > 0 ? *wake : frame);
-  return PersonDriver::Step::Advanced;
+  return PersonDriver::letTimeRun(host_, idleFrames_, frame);
 }
 
 }  // namespace zk

@@ -27,7 +27,6 @@ class MonkeyDriver {
   Host& host_;
   GameScene& scene_;
   Random random_;
-  static constexpr int kIdleFramesBeforeStall = 3;
   int idleFrames_ = 0;
   std::string lastAction_;
 };

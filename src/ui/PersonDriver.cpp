@@ -138,12 +138,16 @@ PersonDriver::Step PersonDriver::step() {
       }
     }
   }
-  std::optional<double> wake = host_.scheduler.nextWakeIn();
+  return letTimeRun(host_, idleFrames_, walkFrame);
+}
+
+PersonDriver::Step PersonDriver::letTimeRun(Host& host, int& idleFrames, double frame) {
+  std::optional<double> wake = host.scheduler.nextWakeIn();
   // With nothing waiting, a frame or two still lets the input lock catch up; past that the
   // game has nowhere to go.
-  if (!wake && ++idleFrames_ > kIdleFramesBeforeStall) return Step::Stalled;
-  if (wake) idleFrames_ = 0;
-  host_.scheduler.frame(wake && *wake > 0 ? *wake : walkFrame);
+  if (!wake && ++idleFrames > kIdleFramesBeforeStall) return Step::Stalled;
+  if (wake) idleFrames = 0;
+  host.scheduler.frame(wake && *wake > 0 ? *wake : frame);
   return Step::Advanced;
 }
 

@@ -35,6 +35,9 @@ class PersonDriver {
   void setSlide(Slide slide) { slide_ = std::move(slide); }
 
   std::uint64_t throws() const { return policy_.throws(); }
+  // Lets virtual time run to the next moment anything happens (or one frame); Stalled when
+  // nothing has waited for a few frames running.
+  static Step letTimeRun(Host& host, int& idleFrames, double frame);
   const std::string& lastAction() const { return lastAction_; }
   // Seconds of one frame while something walks or waits for a condition.
   double walkFrame = 0.25;
