@@ -32,6 +32,11 @@ SaveRecord SaveRecord::parse(const std::string& xml) {
   if (xml.find("<!DOCTYPE") != std::string::npos || xml.find("<!ENTITY") != std::string::npos) {
     throw SaveError("it declares a document type, which a saved game never has");
   }
+  // The XML reader passes over text outside the root element; a saved game has none.
+  const std::string trimmed = trimText(xml);
+  if (trimmed.empty() || trimmed.front() != '<' || trimmed.back() != '>') {
+    throw SaveError("it is not well-formed XML (text outside the document)");
+  }
   XmlCursor cursor(xml);
   if (!cursor.ok()) throw SaveError("it is not well-formed XML (" + cursor.error() + ")");
   std::vector<Open> stack;
