@@ -40,6 +40,14 @@ std::string CardRules::cardTextKey(const Card& card, int& square) {
   return text.substr(0, percent);
 }
 
+const std::string& CardRules::keptText(CardType deck, ActionType kind) const {
+  return keptText_[static_cast<int>(deck)][keptIndex(kind)];
+}
+
+void CardRules::setKeptText(CardType deck, ActionType kind, const std::string& text) {
+  keptText_[static_cast<int>(deck)][keptIndex(kind)] = text;
+}
+
 void CardRules::drawItemCard(ItemType itemType) {
   std::shared_ptr<Card> card = t.board.getNextCard(itemType);
   if (!card) {

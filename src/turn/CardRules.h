@@ -30,6 +30,11 @@ class CardRules {
   // square its "#n" names goes to `square` (-1 for none).
   static std::string cardTextKey(const Card& card, int& square);
 
+  // The remembered text of a deck's kept card (kind JAIL or RORODAD), which a saved game
+  // carries across.
+  const std::string& keptText(CardType deck, ActionType kind) const;
+  void setKeptText(CardType deck, ActionType kind, const std::string& text);
+
  private:
   void putBack(CardType deck, ActionType kind);
   bool deckHolds(CardType deck, ActionType kind) const;
