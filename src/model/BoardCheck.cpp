@@ -48,7 +48,7 @@ constexpr Amount kRentsAndCost[] = {
 
 // The fields each kind of square needs (a bridge's rent is a multiple of the dice for one and
 // two bridges), and no amount out of range anywhere.
-void checkAmounts(const BoardItem& square, std::vector<std::string>& found) {
+void checkAmounts(const BoardItem& square, bool inPlay, std::vector<std::string>& found) {
   const auto need = [&](const Amount& amount, bool mayBeZero) {
     std::string problem = amountProblem(amount.field, (square.*amount.get)(), mayBeZero);
     if (!problem.empty()) found.push_back(std::move(problem));
@@ -68,7 +68,7 @@ void checkAmounts(const BoardItem& square, std::vector<std::string>& found) {
     found.push_back("Mortgage " + std::to_string(square.getMortgage()) + " is above Price " +
                     std::to_string(square.getPrice()));
   }
-  if (square.getBuildingType() != BuildingType::NONE) {
+  if (!inPlay && square.getBuildingType() != BuildingType::NONE) {
     found.push_back("starts with BuildingType " + toString(square.getBuildingType()));
   }
   if (square.getName().size() > BoardCheck::kMaxText) {
@@ -145,7 +145,7 @@ void checkDeck(const Board::Deck& deck, const std::string& file, const char* kin
 
 }  // namespace
 
-std::vector<std::string> BoardCheck::problems(const Board& board) {
+std::vector<std::string> BoardCheck::problems(const Board& board, bool inPlay) {
   // A file that could not be read explains what follows from it.
   std::vector<std::string> found = board.getReadProblems();
   const Board::Sources& sources = board.getSources();
@@ -162,7 +162,7 @@ std::vector<std::string> BoardCheck::problems(const Board& board) {
     if (square.getBoardOrder() != static_cast<int>(position)) {
       squareProblems.push_back("BoardOrder is " + std::to_string(square.getBoardOrder()));
     }
-    checkAmounts(square, squareProblems);
+    checkAmounts(square, inPlay, squareProblems);
     for (const std::string& problem : squareProblems) {
       found.push_back(inFile(sources.squares) + name + ": " + problem);
     }

@@ -21,8 +21,9 @@ class BoardCheck {
   static constexpr std::size_t kMaxText = 200;
 
   // Every problem found: files that could not be read first, then squares in board order,
-  // then cards; empty for a playable board.
-  static std::vector<std::string> problems(const Board& board);
+  // then cards; empty for a playable board. A board in play (a resumed game) may carry
+  // buildings; a new game's board starts without.
+  static std::vector<std::string> problems(const Board& board, bool inPlay = false);
 };
 
 }  // namespace zk

@@ -54,7 +54,8 @@ std::string GameRestorer::build(SavedGame saved, Game& game, Board& board, Resum
   // The relations and break-even records are the edition's, not the file's.
   const bool read =
       board.setBoardItemRelations("RelatedBoardItem") && board.setGameBreakEven("ItemBreakEven");
-  std::string error = read ? GameBoardCreator::checkBoard(board) : "a definition file is missing";
+  std::string error =
+      read ? GameBoardCreator::checkBoard(board, true) : "a definition file is missing";
   if (!error.empty()) {
     clear(game, board);
     return "the saved board cannot be played: " + error;

@@ -35,8 +35,8 @@ void GameBoardCreator::prepareScene() {
   gameType = host.prefs.getText(GamePrefs::GAME_TYPE, "");
 }
 
-std::string GameBoardCreator::checkBoard(const Board& board) {
-  const std::vector<std::string> problems = BoardCheck::problems(board);
+std::string GameBoardCreator::checkBoard(const Board& board, bool inPlay) {
+  const std::vector<std::string> problems = BoardCheck::problems(board, inPlay);
   // The first is shown; the log has them all.
   for (std::size_t i = 1; i < problems.size(); ++i) board.getLog().line(problems[i]);
   return problems.empty() ? "" : problems.front();

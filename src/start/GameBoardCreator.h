@@ -41,7 +41,8 @@ class GameBoardCreator {
   // Deals RANDOM_MODE estates to every player, round by round.
   static void setRandomMode(Game& game, Board& board, Random& random);
   // What a board needs before a game may be played on it; "" when it is complete.
-  static std::string checkBoard(const Board& board);
+  // A board in play (a resumed game) may carry buildings.
+  static std::string checkBoard(const Board& board, bool inPlay = false);
 
   // A view of the game scene by name (remembered after the first search).
   View* view(const std::string& name) { return views_.find(name); }

@@ -5,7 +5,7 @@
 
 #include "HeadlessGame.h"
 #include "model/BoardItem.h"
-#include "sim/Invariants.h"
+#include "turn/Invariants.h"
 
 namespace zk::test {
 
@@ -15,8 +15,10 @@ constexpr std::uint64_t kTurnCap = 3000;
 
 // Plays until the game ends, stalls or reaches the cap; true when it ended.
 bool playToEnd(HeadlessGame& table) {
+  // Money is held to the budgets where the game was resumed: the ledger starts there.
+  const Invariants invariants(table.game, table.rules->state());
   while (table.policy.throws() < kTurnCap && table.step()) {
-    const std::string broken = checkInvariants(table.game);
+    const std::string broken = invariants.check(table.game, table.rules->state());
     EXPECT_EQ(broken, "");
     if (!broken.empty()) return false;
   }
