@@ -14,6 +14,7 @@
 #include "dealing/GameRules.h"
 #include "host/Host.h"
 #include "model/Board.h"
+#include "save/BackupManager.h"
 #include "start/GamePrefs.h"
 #include "turn/Invariants.h"
 #include "ui/GameScene.h"
@@ -99,27 +100,86 @@ class GameRunner::Runner {
   }
 
  private:
+  // One game without views: its board, the game, its rules and the checks held to it.
+  struct Table {
+    std::unique_ptr<Board> board;
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    std::unique_ptr<GameRules> rules;
+    std::unique_ptr<Invariants> invariants;
+  };
+
   GameResult playDirectly(std::uint64_t seed) {
     GameResult result;
-    Board board(host_.files, host_.random, host_.log);
-    Game game;
-    std::string error =
-        GameBoardCreator::newGame(game, board, host_.prefs, host_.random, parsed_.get());
+    Table table;
+    table.board = std::make_unique<Board>(host_.files, host_.random, host_.log);
+    std::string error = GameBoardCreator::newGame(*table.game, *table.board, host_.prefs,
+                                                  host_.random, parsed_.get());
     if (!error.empty()) {
       result.setupFailed = true;
       result.failure = error;
       return result;
     }
-    GameRules rules(game, host_.random);
-    const Invariants invariants(game, rules.state());
-    rules.events().setEnabled(options_.eventLog);
-    rules.turn.begin();
+    seat(table);
+    table.rules->turn.begin();
+    return playOn(table, seed);
+  }
+
+ public:
+  GameResult playSaved(const std::string& text, std::string& error) {
+    Table table;
+    error = resumeInto(table, text);
+    if (!error.empty()) return GameResult{};
+    return playOn(table, 0);
+  }
+
+ private:
+  void seat(Table& table) {
+    table.rules = std::make_unique<GameRules>(*table.game, host_.random);
+    table.rules->events().setEnabled(options_.eventLog);
+    table.invariants = std::make_unique<Invariants>(*table.game, table.rules->state());
+  }
+
+  // Builds the game of a saved-game text onto a new table: "" or why it cannot be resumed.
+  std::string resumeInto(Table& table, const std::string& text) {
+    table.board = std::make_unique<Board>(host_.files, host_.random, host_.log);
+    ResumePoint point;
+    std::string error = BackupManager::readText(text, *table.game, *table.board, point);
+    if (!error.empty()) return error;
+    seat(table);
+    GameRestorer::resume(*table.rules, point);
+    // The checks start where the game was resumed: the ledger starts there too.
+    table.invariants = std::make_unique<Invariants>(*table.game, table.rules->state());
+    return "";
+  }
+
+  // Saves the game, resumes the file on a new table and plays on there; "" or what went wrong.
+  std::string saveAndResume(Table& table, std::vector<std::string>& events) {
+    const std::string text = BackupManager::returnGame(
+        *table.game, table.rules->state(), BackupManager::keptTexts(table.rules->turn.cards));
+    // A decided game is not saved.
+    if (text.empty()) return "";
+    Table resumed;
+    if (std::string error = resumeInto(resumed, text); !error.empty()) {
+      return "the saved game could not be resumed: " + error;
+    }
+    const std::string again = BackupManager::returnGame(
+        *resumed.game, resumed.rules->state(), BackupManager::keptTexts(resumed.rules->turn.cards));
+    if (again != text) return "the resumed game differs from the saved one";
+    const auto& lines = table.rules->events().lines();
+    events.insert(events.end(), lines.begin(), lines.end());
+    table = std::move(resumed);
+    return "";
+  }
+
+  GameResult playOn(Table& table, std::uint64_t seed) {
+    GameResult result;
     PersonPolicy policy;
     std::uint64_t steps = 0;
     // Money shown by an estate action locks the board until the next frame, as in the
     // window: the person's next touch or throw then does nothing.
     bool moneyShown = false;
     for (;;) {
+      GameRules& rules = *table.rules;
       const TurnState& state = rules.state();
       if (state.gameOver()) {
         result.finished = true;
@@ -157,8 +217,14 @@ class GameRunner::Runner {
       }
       if (isThrow) policy.thrown();
       if (wantsCheck(isThrow)) {
-        std::string broken = invariants.check(game, rules.state());
+        std::string broken = table.invariants->check(*table.game, rules.state());
         if (!broken.empty()) {
+          result.failure = broken + where(seed, steps, action->describe());
+          break;
+        }
+      }
+      if (options_.saveEvery > 0 && steps % options_.saveEvery == 0) {
+        if (std::string broken = saveAndResume(table, result.events); !broken.empty()) {
           result.failure = broken + where(seed, steps, action->describe());
           break;
         }
@@ -166,7 +232,8 @@ class GameRunner::Runner {
       if (policy.throws() >= options_.turnCap) break;
     }
     result.throws = policy.throws();
-    result.events = rules.events().lines();
+    const auto& lines = table.rules->events().lines();
+    result.events.insert(result.events.end(), lines.begin(), lines.end());
     return result;
   }
 
@@ -239,6 +306,10 @@ GameResult GameRunner::play(std::uint64_t seed) {
   return runner_->play(seed);
 }
 
+GameResult GameRunner::resume(const std::string& savedGame, std::string& error) {
+  return runner_->playSaved(savedGame, error);
+}
+
 GameResult playGame(const SimOptions& options, std::uint64_t seed) {
   return GameRunner(options).play(seed);
 }
@@ -266,6 +337,12 @@ SimSummary runGames(const SimOptions& options) {
     for (int j = 0; j < jobs; ++j) threads.emplace_back(work);
     for (std::thread& thread : threads) thread.join();
   }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return summarize(results, seconds);
+}
+
+SimSummary summarize(const std::vector<GameResult>& results, double seconds) {
   SimSummary summary;
   std::uint64_t totalThrows = 0;
   for (const GameResult& result : results) {
@@ -285,7 +362,6 @@ SimSummary runGames(const SimOptions& options) {
       ++summary.unfinished;
     }
   }
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   summary.meanTurns = summary.games ? static_cast<double>(totalThrows) / summary.games : 0;
   summary.gamesPerSecond = seconds > 0 ? summary.games / seconds : 0;
   return summary;

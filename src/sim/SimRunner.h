@@ -25,6 +25,9 @@ struct SimOptions {
   // Clicks a random view that takes input at each step instead of the person policy's choice
   // (seeded by the game's seed), through the views: a soak run.
   bool monkey = false;
+  // Saves every K-th step of every game (direct path), resumes the file, checks that the
+  // resumed game is the saved one and plays on with it; 0 never.
+  int saveEvery = 0;
 };
 
 struct GameResult {
@@ -60,6 +63,8 @@ class GameRunner {
   GameRunner& operator=(const GameRunner&) = delete;
   // One game from the seed, checking the invariants as the options say.
   GameResult play(std::uint64_t seed);
+  // Plays a saved game (its text) on to its end directly; error says why it cannot be.
+  GameResult resume(const std::string& savedGame, std::string& error);
 
  private:
   class Runner;
@@ -69,6 +74,7 @@ class GameRunner {
 // Plays one complete game of persons from a seed, checking the invariants as it goes.
 GameResult playGame(const SimOptions& options, std::uint64_t seed);
 SimSummary runGames(const SimOptions& options);
+SimSummary summarize(const std::vector<GameResult>& results, double seconds);
 std::string toJson(const SimSummary& summary);
 std::string toText(const SimSummary& summary);
 

@@ -1,6 +1,10 @@
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -26,6 +30,8 @@ void usage(std::ostream& out) {
          "  --no-checks        check no invariants (for measuring the rules alone)\n"
          "  --jobs J           play on J threads; the summary is the same for any J (1)\n"
          "  --monkey           click a random view at each step instead (a soak run)\n"
+         "  --save-every K     save and resume every K-th step of every game, checking both\n"
+         "  --resume FILE      play a saved game on to its end\n"
          "  --json             one JSON object instead of the text summary\n"
          "  --events           print the event log of every game\n"
          "  --setup            set up a new game from the stored preferences, print it, stop\n"
@@ -63,6 +69,33 @@ int showSetup(bool log) {
   return 0;
 }
 
+// Plays a saved game on to its end and prints the usual summary of that one game.
+int resumeGame(const zk::SimOptions& options, const std::string& path, bool json) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  // A saved game is a few tens of kilobytes; the reader refuses anything near this too.
+  constexpr std::uintmax_t kLargest = 16u << 20;
+  std::string text;
+  if (!error && size <= kLargest) {
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string why = error ? error.message() : size > kLargest ? "the file is too large" : "";
+  const auto begin = std::chrono::steady_clock::now();
+  zk::GameResult result;
+  if (why.empty()) result = zk::GameRunner(options).resume(text, why);
+  if (!why.empty()) {
+    std::cerr << "zelkaro-sim: cannot resume " << path << ": " << why << "\n";
+    return 2;
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  for (const std::string& line : result.events) std::cout << line << "\n";
+  const zk::SimSummary summary = zk::summarize({result}, seconds);
+  std::cout << (json ? zk::toJson(summary) + "\n" : zk::toText(summary));
+  return summary.stalls + summary.invariantFailures > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +103,7 @@ int main(int argc, char** argv) {
   bool json = false;
   bool setup = false;
   bool log = false;
+  std::string resume;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](long long low, long long high, long long& out) {
@@ -110,6 +144,15 @@ int main(int argc, char** argv) {
       const long long threads = std::max(1u, std::thread::hardware_concurrency());
       value(1, threads, n);
       options.jobs = static_cast<int>(n);
+    } else if (arg == "--save-every") {
+      value(1, 1000000, n);
+      options.saveEvery = static_cast<int>(n);
+    } else if (arg == "--resume") {
+      if (i + 1 >= argc) {
+        std::cerr << "zelkaro-sim: --resume needs a saved-game file\n";
+        return 2;
+      }
+      resume = argv[++i];
     } else if (arg == "--monkey") {
       options.monkey = true;
     } else if (arg == "--no-checks") {
@@ -140,6 +183,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (setup) return showSetup(log);
+  if (!resume.empty()) return resumeGame(options, resume, json);
   // A board that cannot start a game is one problem, told once, not a failure per game.
   zk::SimOptions probe = options;
   probe.turnCap = 1;
