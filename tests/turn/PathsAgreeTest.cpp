@@ -49,6 +49,22 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PathsAgree,
                                   std::to_string(info.param.seed);
                          });
 
+// A game saved every few steps, mid-turn as often as not, and played on from the resumed
+// file is the game never saved, to the last line.
+TEST(SaveEvery, AResumedGameGoesOnAsTheGameNeverSaved) {
+  for (std::uint64_t seed : {4u, 21u}) {
+    SimOptions options;
+    options.players = 4;
+    options.eventLog = true;
+    const GameResult plain = playGame(options, seed);
+    options.saveEvery = 5;
+    const GameResult saved = playGame(options, seed);
+    ASSERT_EQ(saved.failure, "");
+    EXPECT_TRUE(saved.finished);
+    EXPECT_EQ(saved.events, plain.events) << "seed " << seed;
+  }
+}
+
 // A board read once with its decks recorded, copied for a game, is the board reading the
 // files for that game gives: the same squares and relations, the same decks in the same
 // order, after the same draws.
