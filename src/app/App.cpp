@@ -329,8 +329,17 @@ void App::frame(double dt) {
 
 int App::run() {
   auto last = Clock::now();
+  std::unique_ptr<PersonDriver> driver;
+  if (options_.autoplay && gameScene())
+    driver = std::make_unique<PersonDriver>(*host_, *gameScene());
   for (int frames = 0; !input_.quitAsked(); ++frames) {
     if (options_.frames && frames >= options_.frames) break;
+    // The driver's own step is the player's part, not the frame's.
+    if (driver) {
+      const PersonDriver::Step step = driver->step();
+      if (step == PersonDriver::Step::GameOver || step == PersonDriver::Step::Stalled)
+        driver.reset();
+    }
     const auto begin = Clock::now();
     // Long stalls (a dragged window) do not make the game jump ahead.
     const double dt = std::min(0.1, std::chrono::duration<double>(begin - last).count());
