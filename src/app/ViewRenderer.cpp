@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "app/SpriteCache.h"
+#include "app/ViewDigest.h"
 #include "host/Clock.h"
 
 namespace zk {
@@ -12,6 +14,8 @@ namespace zk {
 namespace {
 
 constexpr Tint kBackdrop = {0.16f, 0.20f, 0.25f, 1};
+// The design space itself is a calm table colour; the margins stay darker.
+constexpr Tint kTable = {0.93f, 0.91f, 0.86f, 1};
 constexpr Tint kInk = {0.12f, 0.14f, 0.19f, 1};
 constexpr Tint kPaper = {1.f, 0.99f, 0.96f, 1};
 constexpr Tint kButton = {0.16f, 0.42f, 0.80f, 1};
@@ -67,11 +71,20 @@ std::string roundRectSvg(int w, int h, float radius, const Tint& fill, const Tin
   return buffer;
 }
 
+// Labels of buttons are bold, and those styled so.
+bool boldLabel(const View& label) {
+  return label.style().bold || (label.parent() && label.parent()->kind() == ViewKind::Button);
+}
+
 float knobSize(const Rect& slider) {
   return std::min({slider.h, 44.f, slider.w});
 }
 
 }  // namespace
+
+ViewRenderer::~ViewRenderer() {
+  for (auto& entry : kept_) SDL_DestroyTexture(entry.second.texture);
+}
 
 SDL_Rect ViewRenderer::pixels(const Rect& rect) const {
   const Rect p = viewport_->toPixels(rect);
@@ -146,8 +159,9 @@ Rect ViewRenderer::textRect(const View& label) {
 TextFit ViewRenderer::fitLabel(const View& label, const Viewport& viewport) {
   const Rect r = viewport.toPixels(textRect(label));
   const float scale = viewport.scale();
-  const bool bold = label.parent() && label.parent()->kind() == ViewKind::Button;
-  const float maxUnits = std::min(kMaxTextUnits, label.rect().h * 0.62f);
+  const bool bold = boldLabel(label);
+  const float units = label.style().textUnits;
+  const float maxUnits = units > 0 ? units : std::min(kMaxTextUnits, label.rect().h * 0.62f);
   const int minPixels = std::max(kMinTextPixels, static_cast<int>(kMinTextUnits * scale));
   const int maxPixels = std::max(minPixels, static_cast<int>(maxUnits * scale));
   return text_.fit(label.text(), static_cast<int>(r.w), static_cast<int>(r.h), bold, maxPixels,
@@ -191,20 +205,117 @@ void ViewRenderer::draw(const View& root, const Viewport& viewport) {
     SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
     SDL_RenderClear(renderer_);
   }
-  // The design space itself is a calm table colour; the margins stay darker.
-  fillRound(root.rect(), 0, {0.93f, 0.91f, 0.86f, 1});
+  fillRound(root.rect(), 0, kTable);
   for (auto& entry : rising_) entry.second.seen = false;
+  for (auto& entry : tumbling_) entry.second.seen = false;
+  for (auto& entry : kept_) entry.second.seen = false;
   drawView(root, 1.f);
   if (openDropdown_ && openDropdown_->isVisible()) drawDropdownList(*openDropdown_);
   for (auto it = rising_.begin(); it != rising_.end();) {
     it = it->second.seen ? std::next(it) : rising_.erase(it);
+  }
+  if (measuring_) return;
+  for (auto it = tumbling_.begin(); it != tumbling_.end();) {
+    it = it->second.seen ? std::next(it) : tumbling_.erase(it);
+  }
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    if (it->second.seen) {
+      ++it;
+    } else {
+      SDL_DestroyTexture(it->second.texture);
+      it = kept_.erase(it);
+    }
   }
 }
 
 bool ViewRenderer::animating() const {
   if (!rising_.empty()) return true;
   if (focus_ && focus_->kind() == ViewKind::TextInput) return true;
-  return decorator_ && decorator_->animating();
+  for (const auto& entry : tumbling_) {
+    const double since = clock_.now() - entry.second.changed;
+    if (entry.second.changed >= 0 && since <= kTumbleSeconds) return true;
+  }
+  return false;
+}
+
+float ViewRenderer::tumbleAngle(const View& view) {
+  auto found = tumbling_.find(&view);
+  if (found == tumbling_.end()) {
+    tumbling_[&view] = {view.sprite(), -1, true};
+    return 0;
+  }
+  Tumble& tumble = found->second;
+  tumble.seen = true;
+  if (tumble.sprite != view.sprite()) {
+    tumble.sprite = view.sprite();
+    tumble.changed = clock_.now();
+  }
+  // A face that changed a moment ago belongs to a die still rolling: it tumbles, out of step
+  // with its neighbours.
+  const double since = clock_.now() - tumble.changed;
+  if (tumble.changed < 0 || since > kTumbleSeconds) return 0;
+  const double phase = clock_.now() * 40.0 + view.rect().x / 75.0;
+  return static_cast<float>(std::sin(phase) * 25.0);
+}
+
+bool ViewRenderer::stillDigest(const View& view, std::uint64_t& digest) const {
+  bool still = true;
+  std::function<void(const View&)> walk = [&](const View& v) {
+    if (!v.isShown()) return;
+    if (v.hasFlag("Idle") && !v.flag("Idle")) still = false;
+    if (v.style().tumbles || (&v == focus_ && v.kind() == ViewKind::TextInput)) still = false;
+    for (const auto& child : v.children()) walk(*child);
+  };
+  walk(view);
+  if (!still) return false;
+  ViewDigest d;
+  d.addTree(view);
+  // Where the input stands shows too, when it stands inside.
+  for (const View* marked : {focus_, hover_, pressed_, openDropdown_}) {
+    bool inside = false;
+    for (const View* v = marked; v && !inside; v = v->parent()) inside = v == &view;
+    d.add(inside ? marked : nullptr);
+  }
+  d.add(viewport_->scale());
+  d.add(viewport_->toPixelsX(0));
+  d.add(viewport_->toPixelsY(0));
+  digest = d.value();
+  return true;
+}
+
+bool ViewRenderer::drawCached(const View& view) {
+  const SDL_Rect at = pixels(view.rect());
+  const int width = viewport_->pixelWidth(), height = viewport_->pixelHeight();
+  std::uint64_t digest = 0;
+  if (at.w < 1 || at.h < 1 || !stillDigest(view, digest)) return false;
+  Kept& kept = kept_[&view];
+  kept.seen = true;
+  if (!kept.texture || kept.width != width || kept.height != height) {
+    if (kept.texture) SDL_DestroyTexture(kept.texture);
+    kept = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                              height),
+            width, height, 0, true};
+    if (!kept.texture) return false;
+    kept.digest = ~digest;
+  }
+  if (kept.digest != digest) {
+    // Drawn where it lies in the output, on the bare table, so copying it back gives the
+    // very pixels drawing it there would.
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, kept.texture) != 0) return false;
+    const SDL_Color table = sdlColor(kTable);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, table.r, table.g, table.b, table.a);
+    SDL_RenderFillRect(renderer_, &at);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawTree(view, 1.f);
+    SDL_SetRenderTarget(renderer_, output);
+    kept.digest = digest;
+    ++cacheRedraws_;
+  }
+  SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, kept.texture, &at, &at);
+  return true;
 }
 
 void ViewRenderer::endFrame() {
@@ -214,6 +325,11 @@ void ViewRenderer::endFrame() {
 
 void ViewRenderer::drawView(const View& view, float alpha) {
   if (!view.isShown()) return;
+  if (view.style().cached && !measuring_ && alpha == 1.f && drawCached(view)) return;
+  drawTree(view, alpha);
+}
+
+void ViewRenderer::drawTree(const View& view, float alpha) {
   if (!view.isEnabled() && view.kind() != ViewKind::Panel) alpha *= 0.45f;
   switch (view.kind()) {
     case ViewKind::Panel:
@@ -241,7 +357,6 @@ void ViewRenderer::drawView(const View& view, float alpha) {
       drawTextInput(view, alpha);
       break;
   }
-  if (decorator_) decorator_->afterView(view, *this);
   for (const auto& child : view.children()) drawView(*child, alpha);
   if (&view == focus_) drawFocus(view);
 }
@@ -257,7 +372,14 @@ void ViewRenderer::drawPanel(const View& view, float alpha) {
     const Tint fill = isDefault(view.tint()) ? kPaper : view.tint();
     fillRound(r, 24, withAlpha(fill, alpha), {0.55f, 0.50f, 0.42f, alpha}, 2);
   } else if (!isDefault(view.tint())) {
-    fillRound(r, 18, withAlpha(view.tint(), alpha), darker(withAlpha(view.tint(), alpha), 0.8f), 2);
+    const ViewStyle& style = view.style();
+    const Tint fill = withAlpha(view.tint(), alpha);
+    const float radius = style.radius >= 0 ? style.radius : 18;
+    if (style.strokeWidth >= 0) {
+      fillRound(r, radius, fill, withAlpha(style.stroke, alpha), style.strokeWidth);
+    } else {
+      fillRound(r, radius, fill, darker(fill, 0.8f), 2);
+    }
   }
   if (!view.sprite().empty()) sprite(view.sprite(), r, withAlpha({}, alpha));
 }
@@ -265,7 +387,8 @@ void ViewRenderer::drawPanel(const View& view, float alpha) {
 void ViewRenderer::drawImage(const View& view, float alpha) {
   const Tint tint = withAlpha(view.tint(), alpha);
   if (!view.sprite().empty()) {
-    sprite(view.sprite(), view.rect(), tint, decorator_ ? decorator_->angleOf(view) : 0);
+    const float turn = view.style().tumbles ? tumbleAngle(view) : 0;
+    sprite(view.sprite(), view.rect(), tint, view.style().angle + turn);
   } else if (!isDefault(view.tint())) {
     fillRound(view.rect(), 6, tint);
   }
@@ -303,7 +426,7 @@ void ViewRenderer::drawLabel(const View& view, float alpha) {
     text(shown, r, TextAlign::Center, color, true, std::min(kMaxTextUnits, r.h * 0.62f));
     return;
   }
-  const bool bold = view.parent() && view.parent()->kind() == ViewKind::Button;
+  const bool bold = boldLabel(view);
   const TextFit fit = fitLabel(view, *viewport_);
   if (fit.overflows) overflows_.push_back({view.text(), view.name()});
   if (!measuring_) text_.draw(fit, pixels(textRect(view)), view.align(), sdlColor(color), bold);

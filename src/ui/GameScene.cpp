@@ -1,6 +1,7 @@
 #include "ui/GameScene.h"
 
 #include "host/Host.h"
+#include "ui/BoardFaceViews.h"
 #include "ui/GameSceneViews.h"
 
 namespace zk {
@@ -19,6 +20,16 @@ void GameScene::buildViews(View& root) {
 
 int GameScene::seatCount() const {
   return creator_.myGame && creator_.myGame->PLAYER_COUNT > 0 ? creator_.myGame->PLAYER_COUNT : 4;
+}
+
+void GameScene::layout(View& root, float aspect) {
+  GameSceneViews::layout(root, aspect, seatCount());
+}
+
+void GameScene::present() {
+  const int edition = creator_.myGame ? creator_.myGame->BOARD_TYPE : 0;
+  BoardFaceViews::present(creator_.scene, creator_.myBoard, edition, host_.localization);
+  GameSceneViews::showSeatPawns(creator_.scene);
 }
 
 void GameScene::startScene() {

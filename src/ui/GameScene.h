@@ -16,6 +16,8 @@ class GameScene : public SceneController {
   GameScene(Host& host, View& root);
   ~GameScene() override;
   void startScene() override;
+  void layout(View& root, float aspect) override;
+  void present() override;
   GameBoardCreator& creator() { return creator_; }
   TurnEngine& turn() { return turn_; }
   PropertyManager& properties() { return properties_; }
