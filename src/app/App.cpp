@@ -257,14 +257,15 @@ int App::run() {
   auto last = Clock::now();
   for (int frames = 0; !input_.quitAsked(); ++frames) {
     if (options_.frames && frames >= options_.frames) break;
-    // The driver's own step is the player's part, not the frame's.
-    if (options_.autoplay) autoplay();
     const auto begin = Clock::now();
     // Long stalls (a dragged window) do not make the game jump ahead.
     const double dt = std::min(0.1, std::chrono::duration<double>(begin - last).count());
     last = begin;
+    if (options_.autoplay) autoplay(dt);
+    // The player's step is the person's part, not the frame's.
+    const auto drawing = Clock::now();
     frame(dt);
-    const double spent = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    const double spent = std::chrono::duration<double, std::milli>(Clock::now() - drawing).count();
     stats_.add(spent);
     // Without vertical sync the loop keeps to about 60 frames a second.
     if (spent < 16.0) {
@@ -278,7 +279,7 @@ int App::run() {
   return 0;
 }
 
-void App::autoplay() {
+void App::autoplay(double dt) {
   const SceneController* scene = host_->scenes.controller();
   if (scene != autoplayed_) {
     autoplayed_ = scene;
@@ -286,7 +287,10 @@ void App::autoplay() {
     autoplayer_ = scene ? shell_->player(*host_, problem) : nullptr;
     if (!autoplayer_ && scene) host_->log.line("nothing to play on this scene: " + problem);
   }
-  if (autoplayer_ && !autoplayer_->step()) autoplayer_.reset();
+  sinceAutoplayStep_ += dt;
+  if (!autoplayer_ || sinceAutoplayStep_ < kAutoplayPace) return;
+  sinceAutoplayStep_ = 0;
+  if (!autoplayer_->step()) autoplayer_.reset();
 }
 
 bool App::playScript(std::string& problem) {

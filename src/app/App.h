@@ -67,8 +67,10 @@ class App {
  private:
   void layout();
   void draw();
-  // The driver's step of --autoplay, while the scene it plays is the one loaded.
-  void autoplay();
+  // --autoplay: a step of the scene's player every kAutoplayPace seconds, as a brisk person
+  // would click, while the scene it plays is the one loaded.
+  void autoplay(double dt);
+  static constexpr double kAutoplayPace = 0.25;
 
   AppOptions options_;
   Clock::time_point started_;
@@ -87,6 +89,7 @@ class App {
   std::unique_ptr<AudioPlayer> audio_;
   std::unique_ptr<ScenePlayer> autoplayer_;
   const SceneController* autoplayed_ = nullptr;
+  double sinceAutoplayStep_ = 0;
   InputRouter input_;
   Viewport viewport_;
   FrameStats stats_;

@@ -18,8 +18,8 @@ struct AppOptions {
   std::optional<int> edition;  // 0 world, 1 vasteria
   std::optional<int> players;
   bool stats = false;
-  // The simulator's driver plays every seat in the window, one step a frame (a demo, and the
-  // moving game that --stats measures).
+  // The simulator's driver plays every seat in the window, a step every quarter second (a
+  // demo, and the moving game that --stats measures).
   bool autoplay = false;
   int frames = 0;  // stop after this many frames (0: until the window closes)
   bool log = false;

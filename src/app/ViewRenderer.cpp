@@ -199,12 +199,7 @@ void ViewRenderer::measure(const View& root, const Viewport& viewport) {
 void ViewRenderer::draw(const View& root, const Viewport& viewport) {
   viewport_ = &viewport;
   overflows_.clear();
-  const SDL_Color back = sdlColor(kBackdrop);
-  if (!measuring_) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
-    SDL_RenderClear(renderer_);
-  }
+  if (!measuring_) clearAround(pixels(root.rect()));
   fillRound(root.rect(), 0, kTable);
   for (auto& entry : rising_) entry.second.seen = false;
   for (auto& entry : tumbling_) entry.second.seen = false;
@@ -226,6 +221,31 @@ void ViewRenderer::draw(const View& root, const Viewport& viewport) {
       it = kept_.erase(it);
     }
   }
+}
+
+void ViewRenderer::clearAround(const SDL_Rect& inside) {
+  const int w = viewport_->pixelWidth(), h = viewport_->pixelHeight();
+  const int x0 = std::clamp(inside.x, 0, w), x1 = std::clamp(inside.x + inside.w, x0, w);
+  const int y0 = std::clamp(inside.y, 0, h), y1 = std::clamp(inside.y + inside.h, y0, h);
+  const SDL_Rect margins[4] = {
+      {0, 0, w, y0}, {0, y1, w, h - y1}, {0, y0, x0, y1 - y0}, {x1, y0, w - x1, y1 - y0}};
+  const SDL_Color back = sdlColor(kBackdrop);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
+  for (const SDL_Rect& margin : margins) {
+    if (margin.w > 0 && margin.h > 0) SDL_RenderFillRect(renderer_, &margin);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Uint32 ViewRenderer::outputFormat() const {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+  } else if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+    format = SDL_GetWindowPixelFormat(window);
+  }
+  return format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_ARGB8888} : format;
 }
 
 bool ViewRenderer::animating() const {
@@ -292,9 +312,13 @@ bool ViewRenderer::drawCached(const View& view) {
   kept.seen = true;
   if (!kept.texture || kept.width != width || kept.height != height) {
     if (kept.texture) SDL_DestroyTexture(kept.texture);
-    kept = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                              height),
+    // In the output's own format the copy back is a plain copy of memory.
+    kept = {SDL_CreateTexture(renderer_, outputFormat(), SDL_TEXTUREACCESS_TARGET, width, height),
             width, height, 0, true};
+    if (!kept.texture) {
+      kept.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, width, height);
+    }
     if (!kept.texture) return false;
     kept.digest = ~digest;
   }

@@ -80,6 +80,10 @@ class ViewRenderer {
   void sprite(const std::string& path, const Rect& rect, Tint tint = {}, float angle = 0);
   TextFit text(const std::string& text, const Rect& rect, TextAlign align, Tint color, bool bold,
                float maxUnits);
+  // Fills what lies outside the design space (in pixels) with the backdrop; inside, the
+  // table covers everything anyway.
+  void clearAround(const SDL_Rect& inside);
+  Uint32 outputFormat() const;
   void drawView(const View& view, float alpha);
   void drawTree(const View& view, float alpha);
   // Copies a cached subtree from its picture, drawing that afresh when the subtree changed;
