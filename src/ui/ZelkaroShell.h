@@ -4,8 +4,8 @@
 namespace zk {
 
 // The game's side of a front-end: scene 1 is the game scene; a scripted start is a game of
-// persons named Ada, Bora, Chen and Dilek, Ada beginning; scripts are played by the person
-// driver.
+// persons named Ada, Bora, Chen and Dilek (who begins is drawn from the seed); scripts are
+// played by the person driver.
 class ZelkaroShell : public GameShell {
  public:
   void installScenes(Host& host) override;
