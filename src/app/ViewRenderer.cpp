@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 
 #include "app/SpriteCache.h"
-#include "app/ViewDigest.h"
 #include "host/Clock.h"
 
 namespace zk {
@@ -81,10 +79,6 @@ float knobSize(const Rect& slider) {
 }
 
 }  // namespace
-
-ViewRenderer::~ViewRenderer() {
-  for (auto& entry : kept_) SDL_DestroyTexture(entry.second.texture);
-}
 
 SDL_Rect ViewRenderer::pixels(const Rect& rect) const {
   const Rect p = viewport_->toPixels(rect);
@@ -203,7 +197,7 @@ void ViewRenderer::draw(const View& root, const Viewport& viewport) {
   fillRound(root.rect(), 0, kTable);
   for (auto& entry : rising_) entry.second.seen = false;
   for (auto& entry : tumbling_) entry.second.seen = false;
-  for (auto& entry : kept_) entry.second.seen = false;
+  kept_.beginFrame();
   drawView(root, 1.f);
   if (openDropdown_ && openDropdown_->isVisible()) drawDropdownList(*openDropdown_);
   for (auto it = rising_.begin(); it != rising_.end();) {
@@ -213,14 +207,7 @@ void ViewRenderer::draw(const View& root, const Viewport& viewport) {
   for (auto it = tumbling_.begin(); it != tumbling_.end();) {
     it = it->second.seen ? std::next(it) : tumbling_.erase(it);
   }
-  for (auto it = kept_.begin(); it != kept_.end();) {
-    if (it->second.seen) {
-      ++it;
-    } else {
-      SDL_DestroyTexture(it->second.texture);
-      it = kept_.erase(it);
-    }
-  }
+  kept_.endFrame();
 }
 
 void ViewRenderer::clearAround(const SDL_Rect& inside) {
@@ -236,16 +223,6 @@ void ViewRenderer::clearAround(const SDL_Rect& inside) {
     if (margin.w > 0 && margin.h > 0) SDL_RenderFillRect(renderer_, &margin);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-Uint32 ViewRenderer::outputFormat() const {
-  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
-    SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
-  } else if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
-    format = SDL_GetWindowPixelFormat(window);
-  }
-  return format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_ARGB8888} : format;
 }
 
 bool ViewRenderer::animating() const {
@@ -278,70 +255,6 @@ float ViewRenderer::tumbleAngle(const View& view) {
   return static_cast<float>(std::sin(phase) * 25.0);
 }
 
-bool ViewRenderer::stillDigest(const View& view, std::uint64_t& digest) const {
-  bool still = true;
-  std::function<void(const View&)> walk = [&](const View& v) {
-    if (!v.isShown()) return;
-    if (v.hasFlag("Idle") && !v.flag("Idle")) still = false;
-    if (v.style().tumbles || (&v == focus_ && v.kind() == ViewKind::TextInput)) still = false;
-    for (const auto& child : v.children()) walk(*child);
-  };
-  walk(view);
-  if (!still) return false;
-  ViewDigest d;
-  d.addTree(view);
-  // Where the input stands shows too, when it stands inside.
-  for (const View* marked : {focus_, hover_, pressed_, openDropdown_}) {
-    bool inside = false;
-    for (const View* v = marked; v && !inside; v = v->parent()) inside = v == &view;
-    d.add(inside ? marked : nullptr);
-  }
-  d.add(viewport_->scale());
-  d.add(viewport_->toPixelsX(0));
-  d.add(viewport_->toPixelsY(0));
-  digest = d.value();
-  return true;
-}
-
-bool ViewRenderer::drawCached(const View& view) {
-  const SDL_Rect at = pixels(view.rect());
-  const int width = viewport_->pixelWidth(), height = viewport_->pixelHeight();
-  std::uint64_t digest = 0;
-  if (at.w < 1 || at.h < 1 || !stillDigest(view, digest)) return false;
-  Kept& kept = kept_[&view];
-  kept.seen = true;
-  if (!kept.texture || kept.width != width || kept.height != height) {
-    if (kept.texture) SDL_DestroyTexture(kept.texture);
-    // In the output's own format the copy back is a plain copy of memory.
-    kept = {SDL_CreateTexture(renderer_, outputFormat(), SDL_TEXTUREACCESS_TARGET, width, height),
-            width, height, 0, true};
-    if (!kept.texture) {
-      kept.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, width, height);
-    }
-    if (!kept.texture) return false;
-    kept.digest = ~digest;
-  }
-  if (kept.digest != digest) {
-    // Drawn where it lies in the output, on the bare table, so copying it back gives the
-    // very pixels drawing it there would.
-    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, kept.texture) != 0) return false;
-    const SDL_Color table = sdlColor(kTable);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, table.r, table.g, table.b, table.a);
-    SDL_RenderFillRect(renderer_, &at);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    drawTree(view, 1.f);
-    SDL_SetRenderTarget(renderer_, output);
-    kept.digest = digest;
-    ++cacheRedraws_;
-  }
-  SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, kept.texture, &at, &at);
-  return true;
-}
-
 void ViewRenderer::endFrame() {
   sprites_.endFrame();
   text_.endFrame();
@@ -349,7 +262,11 @@ void ViewRenderer::endFrame() {
 
 void ViewRenderer::drawView(const View& view, float alpha) {
   if (!view.isShown()) return;
-  if (view.style().cached && !measuring_ && alpha == 1.f && drawCached(view)) return;
+  if (view.style().cached && !measuring_ && alpha == 1.f &&
+      kept_.draw(view, *viewport_, {focus_, hover_, pressed_, openDropdown_}, sdlColor(kTable),
+                 [&] { drawTree(view, 1.f); })) {
+    return;
+  }
   drawTree(view, alpha);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/KeptPictures.h"
 #include "app/TextPainter.h"
 #include "app/Viewport.h"
 #include "host/View.h"
@@ -30,10 +31,7 @@ class ViewRenderer {
   static constexpr double kTumbleSeconds = 0.12;
 
   ViewRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextPainter& text, const Clock& clock)
-      : renderer_(renderer), sprites_(sprites), text_(text), clock_(clock) {}
-  ~ViewRenderer();
-  ViewRenderer(const ViewRenderer&) = delete;
-  ViewRenderer& operator=(const ViewRenderer&) = delete;
+      : renderer_(renderer), sprites_(sprites), text_(text), clock_(clock), kept_(renderer) {}
 
   void setFocus(const View* view) { focus_ = view; }
   void setHover(const View* view) { hover_ = view; }
@@ -56,7 +54,7 @@ class ViewRenderer {
   // label, a die rolling, a caret): the next frame differs even if no view changed.
   bool animating() const;
   // How many times a cached subtree was drawn afresh (the rest of its frames copy it).
-  int cacheRedraws() const { return cacheRedraws_; }
+  int cacheRedraws() const { return kept_.redraws(); }
 
   // How a label's text is set as draw() sets it (the tests measure overflow with it).
   TextFit fitLabel(const View& label, const Viewport& viewport);
@@ -83,14 +81,8 @@ class ViewRenderer {
   // Fills what lies outside the design space (in pixels) with the backdrop; inside, the
   // table covers everything anyway.
   void clearAround(const SDL_Rect& inside);
-  Uint32 outputFormat() const;
   void drawView(const View& view, float alpha);
   void drawTree(const View& view, float alpha);
-  // Copies a cached subtree from its picture, drawing that afresh when the subtree changed;
-  // false when it cannot be kept now (it moves, or no picture can be made).
-  bool drawCached(const View& view);
-  // What the subtree shows now; false when something in it moves with time alone.
-  bool stillDigest(const View& view, std::uint64_t& digest) const;
   float tumbleAngle(const View& view);
   void drawPanel(const View& view, float alpha);
   void drawImage(const View& view, float alpha);
@@ -128,15 +120,7 @@ class ViewRenderer {
     bool seen = false;
   };
   std::map<const View*, Tumble> tumbling_;
-  // Pictures of cached subtrees, as large as the output, with what they were drawn from.
-  struct Kept {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-    std::uint64_t digest = 0;
-    bool seen = false;
-  };
-  std::map<const View*, Kept> kept_;
-  int cacheRedraws_ = 0;
+  KeptPictures kept_;
   bool measuring_ = false;
   std::vector<Overflow> overflows_;
 };
