@@ -9,11 +9,7 @@
 #include <thread>
 
 #include "app/NoticeBanner.h"
-#include "dealing/GameRules.h"
-#include "start/GamePrefs.h"
-#include "ui/GameScene.h"
-#include "ui/GameSceneViews.h"
-#include "ui/PersonDriver.h"
+#include "app/ViewDigest.h"
 
 namespace zk {
 
@@ -21,8 +17,6 @@ namespace {
 
 constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
 constexpr int kPictureWidth = 1080, kPictureHeight = 1920;
-// Driver steps a script may take before it gives up waiting for a view.
-constexpr std::uint64_t kScriptSteps = 2000000;
 
 HostOptions hostOptions(const AppOptions& options) {
   HostOptions host = Host::optionsFromEnvironment();
@@ -38,46 +32,18 @@ HostOptions hostOptions(const AppOptions& options) {
   return host;
 }
 
-// A digest of everything a frame shows: the views' state and where input stands.
-void digest(std::uint64_t& hash, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-}
-
-void digest(std::uint64_t& hash, const std::string& text) {
-  digest(hash, text.data(), text.size());
-}
-
-void digestView(std::uint64_t& hash, const View& view) {
-  const bool shown = view.isShown();
-  digest(hash, &shown, sizeof shown);
-  if (!shown) return;
-  const bool flags[3] = {view.isEnabled(), view.isOn(), view.hasOnClick()};
-  digest(hash, flags, sizeof flags);
-  digest(hash, &view.rect(), sizeof(Rect));
-  digest(hash, &view.tint(), sizeof(Tint));
-  const float value = view.value();
-  const int selected = view.selected();
-  digest(hash, &value, sizeof value);
-  digest(hash, &selected, sizeof selected);
-  digest(hash, view.text());
-  digest(hash, view.sprite());
-  const std::size_t count = view.childCount();
-  digest(hash, &count, sizeof count);
-  for (const auto& child : view.children()) digestView(hash, *child);
-}
-
 }  // namespace
 
-App::App(AppOptions options, Clock::time_point started)
+App::App(AppOptions options, Clock::time_point started, std::unique_ptr<GameShell> shell)
     : options_(std::move(options)),
       started_(started),
+      shell_(std::move(shell)),
       host_(std::make_unique<Host>(hostOptions(options_))) {}
 
 App::~App() {
   // The scene goes first: its routines and views may reach into what follows.
+  autoplayer_.reset();
   host_.reset();
-  painter_.reset();
   renderer_.reset();
   text_.reset();
   sprites_.reset();
@@ -91,34 +57,6 @@ App::~App() {
     TTF_Quit();
     SDL_Quit();
   }
-}
-
-GameScene* App::gameScene() const {
-  return dynamic_cast<GameScene*>(host_->scenes.controller());
-}
-
-void App::registerScenes() {
-  Host& host = *host_;
-  host.scenes.setBuilder(1, [&host](View& root) {
-    GameScene::buildViews(root);
-    return std::make_unique<GameScene>(host, root);
-  });
-}
-
-void App::setUpScripted() {
-  Preferences& prefs = host_->prefs;
-  GamePrefs::SetDefaultPrefs(prefs);
-  prefs.setInt(GamePrefs::PLAYER_COUNT, options_.players.value_or(4) - 2);
-  for (const char* type : {GamePrefs::FP_TYPE, GamePrefs::SP_TYPE, GamePrefs::TP_TYPE}) {
-    prefs.setInt(type, 0);
-  }
-  prefs.setInt(GamePrefs::BOARD_TYPE, options_.edition.value_or(0));
-  prefs.setInt(GamePrefs::START_WITH_PLAYER, 0);
-  prefs.setText(GamePrefs::PLAYER_NAME, "Ada");
-  prefs.setText(GamePrefs::FP_NAME, "Bora");
-  prefs.setText(GamePrefs::SP_NAME, "Chen");
-  prefs.setText(GamePrefs::TP_NAME, "Dilek");
-  prefs.setText(GamePrefs::GAME_TYPE, "newGame");
 }
 
 bool App::setLanguage(const std::string& code) {
@@ -177,26 +115,19 @@ bool App::start(std::string& problem) {
       std::cerr << "zelkaro: " << host_->log.lines().back() << "\n";
     }
   }
+  std::optional<ScriptedStart> scripted;
   if (options_.scripted()) {
-    setUpScripted();
-  } else {
-    GamePrefs::SetDefaultPrefs(host_->prefs);
-    // Until the main menu exists, every start is a new game.
-    host_->prefs.setText(GamePrefs::GAME_TYPE, "newGame");
-  }
-  std::string language = options_.lang;
-  if (language.empty()) {
-    const int position = GamePrefs::position(host_->prefs, GamePrefs::LANGUAGE, 1,
-                                             static_cast<int>(GamePrefs::langs.size()));
-    language = std::string(GamePrefs::langs[position]);
+    scripted = ScriptedStart{options_.players.value_or(4), options_.edition.value_or(0)};
   }
   problem = host_->files.missingAssets();
   if (!problem.empty()) return false;
+  std::string language = shell_->preparePreferences(*host_, scripted);
+  if (!options_.lang.empty()) language = options_.lang;
   if (!setLanguage(language)) {
     problem = "no text table for the language " + language;
     return false;
   }
-  registerScenes();
+  shell_->installScenes(*host_);
   if (!loadScene(options_.scene)) {
     problem = "scene " + std::to_string(options_.scene) + " does not exist yet";
     return false;
@@ -207,8 +138,7 @@ bool App::start(std::string& problem) {
 }
 
 std::string App::setupProblem() const {
-  GameScene* scene = gameScene();
-  return scene ? scene->creator().startError() : "";
+  return shell_->setupProblem(*host_);
 }
 
 bool App::setSize(int width, int height) {
@@ -247,33 +177,26 @@ void App::layout() {
   if (!view || pixelWidth <= 0 || pixelHeight <= 0) return;
   const float aspect = static_cast<float>(pixelWidth) / pixelHeight;
   if (view != laidOutRoot_ || aspect != laidOutAspect_) {
-    if (GameScene* game = gameScene()) GameSceneViews::layout(*view, aspect, game->seatCount());
+    if (SceneController* scene = host_->scenes.controller()) scene->layout(*view, aspect);
     laidOutRoot_ = view;
     laidOutAspect_ = aspect;
   }
   Rect design = view->rect();
-  if (design.w <= 0 || design.h <= 0)
-    design = {0, 0, GameSceneViews::kWidth, GameSceneViews::kHeight};
-  viewport_.fit(design, pixelWidth, pixelHeight);
-}
-
-void App::syncPainter() {
-  const SceneController* scene = host_->scenes.controller();
-  if (scene == paintedScene_) return;
-  painter_.reset();
-  if (GameScene* game = gameScene()) {
-    painter_ = std::make_unique<BoardPainter>(game->creator(), host_->localization, host_->clock);
+  // A scene that gives its views no design space is drawn one unit a pixel.
+  if (design.w <= 0 || design.h <= 0) {
+    design = {0, 0, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
   }
-  renderer_->setDecorator(painter_.get());
-  paintedScene_ = scene;
+  viewport_.fit(design, pixelWidth, pixelHeight);
 }
 
 std::vector<ViewRenderer::Overflow> App::measure(int width, int height) {
   View* view = root();
   if (!view) return {};
-  syncPainter();
-  const float aspect = static_cast<float>(width) / height;
-  if (GameScene* game = gameScene()) GameSceneViews::layout(*view, aspect, game->seatCount());
+  SceneController* scene = host_->scenes.controller();
+  if (scene) {
+    scene->layout(*view, static_cast<float>(width) / height);
+    scene->present();
+  }
   Viewport viewport;
   viewport.fit(view->rect(), width, height);
   renderer_->measure(*view, viewport);
@@ -284,15 +207,16 @@ std::vector<ViewRenderer::Overflow> App::measure(int width, int height) {
 
 void App::draw() {
   View* view = root();
-  syncPainter();
   if (view) {
+    if (SceneController* scene = host_->scenes.controller()) scene->present();
     input_.refresh(*view, viewport_);
-    std::uint64_t state = 14695981039346656037ull;
-    digestView(state, *view);
+    ViewDigest digest;
+    digest.addTree(*view);
     const void* input[4] = {input_.focus(), input_.hover(), input_.pressed(),
                             input_.openDropdown()};
-    digest(state, input, sizeof input);
-    digest(state, &viewport_, sizeof viewport_);
+    digest.add(input);
+    digest.add(viewport_);
+    const std::uint64_t state = digest.value();
     const bool same = state == shownState_ && !mustDraw_ && !renderer_->animating();
     shownState_ = state;
     mustDraw_ = false;
@@ -345,8 +269,11 @@ int App::run() {
     // Long stalls (a dragged window) do not make the game jump ahead.
     const double dt = std::min(0.1, std::chrono::duration<double>(begin - last).count());
     last = begin;
+    if (options_.autoplay) autoplay(dt);
+    // The player's step is the person's part, not the frame's.
+    const auto drawing = Clock::now();
     frame(dt);
-    const double spent = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    const double spent = std::chrono::duration<double, std::milli>(Clock::now() - drawing).count();
     stats_.add(spent);
     // Without vertical sync the loop keeps to about 60 frames a second.
     if (spent < 16.0) {
@@ -360,77 +287,24 @@ int App::run() {
   return 0;
 }
 
+void App::autoplay(double dt) {
+  const SceneController* scene = host_->scenes.controller();
+  if (scene != autoplayed_) {
+    autoplayed_ = scene;
+    std::string problem;
+    autoplayer_ = scene ? shell_->player(*host_, problem) : nullptr;
+    if (!autoplayer_ && scene) host_->log.line("nothing to play on this scene: " + problem);
+  }
+  sinceAutoplayStep_ += dt;
+  if (!autoplayer_ || sinceAutoplayStep_ < kAutoplayPace) return;
+  sinceAutoplayStep_ = 0;
+  if (!autoplayer_->step()) autoplayer_.reset();
+}
+
 bool App::playScript(std::string& problem) {
   if (options_.turns == 0 && options_.show.empty()) return true;
-  GameScene* scene = gameScene();
-  if (!scene) {
-    problem = "the scene has no game to play";
-    return false;
-  }
-  // A setup that cannot start is told by the caller, from setupProblem().
-  if (!scene->creator().startError().empty()) return false;
-  GameBoardCreator& creator = scene->creator();
-  PersonDriver driver(*host_, *scene);
-  const auto boardShows = [&](const std::string& prefix) {
-    const View* pictures = root()->find("HomeSprites");
-    if (!pictures) return false;
-    for (const auto& picture : pictures->children()) {
-      if (picture->isShown() && picture->sprite().rfind(prefix, 0) == 0) return true;
-    }
-    return false;
-  };
-  const auto shown = [&] {
-    const std::string& wanted = options_.show;
-    if (wanted == "end") {
-      const View* info = root()->find("InfoView");
-      return scene->rules().state().winner >= 0 && info && info->isVisible();
-    }
-    if (wanted == "midgame") {
-      const int style = std::clamp(creator.myGame->HOME_TYPE, 0, 2);
-      return boardShows("Textures/gfx/mortgage") &&
-             boardShows("Textures/gfx/" + std::string(GamePrefs::homeType[style]) + "/");
-    }
-    if (wanted == "buy") {
-      for (int i = 0; i < 4; ++i) {
-        const View* button = root()->find("DeedButton" + std::to_string(i));
-        if (button && button->isVisible() && button->child(1) &&
-            button->child(1)->sprite() == "Textures/Deed/buy") {
-          return true;
-        }
-      }
-      return false;
-    }
-    const View* view = root()->find(wanted);
-    if (!view || !view->isVisible()) return false;
-    // A view of the board or the panel counts only while no dialog covers the scene.
-    if (view->isModal()) return true;
-    for (const auto& child : root()->children()) {
-      if (child->isModal() && child->isShown()) return false;
-    }
-    return true;
-  };
-  // Quiet: the active person may throw and nothing else waits.
-  const auto quiet = [&] {
-    const View* roll = root()->find("RollButton");
-    return roll && roll->isClickable() && host_->scheduler.runningCount() == 0;
-  };
-  for (std::uint64_t steps = 0; steps < kScriptSteps; ++steps) {
-    const bool thrown = driver.throws() >= static_cast<std::uint64_t>(options_.turns);
-    const bool waitQuiet = options_.show.empty() || options_.show == "midgame";
-    if (thrown && (options_.show.empty() || shown()) && (!waitQuiet || quiet())) return true;
-    const PersonDriver::Step step = driver.step();
-    if (step == PersonDriver::Step::Stalled) {
-      problem = "the game stalled after \"" + driver.lastAction() + "\"";
-      return false;
-    }
-    if (step == PersonDriver::Step::GameOver) {
-      if (options_.show.empty() || shown()) return true;
-      problem = "the game ended before " + options_.show + " was shown";
-      return false;
-    }
-  }
-  problem = "gave up waiting for " + (options_.show.empty() ? "a quiet moment" : options_.show);
-  return false;
+  std::unique_ptr<ScenePlayer> player = shell_->player(*host_, problem);
+  return player && player->playTo(options_.turns, options_.show, problem);
 }
 
 bool App::savePng(const std::string& path, std::string& problem) {

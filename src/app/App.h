@@ -9,7 +9,6 @@
 
 #include "app/AppOptions.h"
 #include "app/AudioPlayer.h"
-#include "app/BoardPainter.h"
 #include "app/FontSet.h"
 #include "app/FrameStats.h"
 #include "app/InputRouter.h"
@@ -17,19 +16,19 @@
 #include "app/TextPainter.h"
 #include "app/ViewRenderer.h"
 #include "app/Viewport.h"
+#include "host/GameShell.h"
 #include "host/Host.h"
 
 namespace zk {
 
-class GameScene;
-
 // The window: one host, its scenes drawn every frame, input fed to them, sounds played.
 // Headless (screenshots, tests) it draws offscreen with the software renderer into a
-// picture of the asked size.
+// picture of the asked size. It knows the game only as its shell.
 class App {
  public:
   using Clock = std::chrono::steady_clock;
-  explicit App(AppOptions options, Clock::time_point started = Clock::now());
+  explicit App(AppOptions options, Clock::time_point started = Clock::now(),
+               std::unique_ptr<GameShell> shell = makeGameShell());
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -61,7 +60,6 @@ class App {
 
   Host& host() { return *host_; }
   View* root() const { return host_->scenes.root(); }
-  GameScene* gameScene() const;
   const Viewport& viewport() const { return viewport_; }
   ViewRenderer& renderer() { return *renderer_; }
   InputRouter& input() { return input_; }
@@ -70,14 +68,16 @@ class App {
   double firstFrameSeconds() const { return firstFrameSeconds_; }
 
  private:
-  void setUpScripted();
-  void registerScenes();
   void layout();
-  void syncPainter();
   void draw();
+  // --autoplay: a step of the scene's player every kAutoplayPace seconds, as a brisk person
+  // would click, while the scene it plays is the one loaded.
+  void autoplay(double dt);
+  static constexpr double kAutoplayPace = 0.25;
 
   AppOptions options_;
   Clock::time_point started_;
+  std::unique_ptr<GameShell> shell_;
   std::unique_ptr<Host> host_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
@@ -89,9 +89,10 @@ class App {
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextPainter> text_;
   std::unique_ptr<ViewRenderer> renderer_;
-  std::unique_ptr<BoardPainter> painter_;
-  const SceneController* paintedScene_ = nullptr;
   std::unique_ptr<AudioPlayer> audio_;
+  std::unique_ptr<ScenePlayer> autoplayer_;
+  const SceneController* autoplayed_ = nullptr;
+  double sinceAutoplayStep_ = 0;
   InputRouter input_;
   Viewport viewport_;
   FrameStats stats_;

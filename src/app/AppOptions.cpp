@@ -34,6 +34,7 @@ const char* AppOptions::usage() {
          "  --edition E        with --turns or --show: world or vasteria\n"
          "  --players P        with --turns or --show: 2, 3 or 4 players\n"
          "  --lang CODE        language (tr en fr de id it pt ru es pl hi)\n"
+         "  --autoplay         the simulator's driver plays every seat in the window\n"
          "  --stats            print frame-time percentiles on exit\n"
          "  --frames N         stop after N frames\n"
          "  --log              echo the developer log to stderr\n"
@@ -57,6 +58,8 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
       out.help = true;
     } else if (arg == "--stats") {
       out.stats = true;
+    } else if (arg == "--autoplay") {
+      out.autoplay = true;
     } else if (arg == "--log") {
       out.log = true;
     } else if (arg == "--screenshot") {
@@ -119,7 +122,7 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
   }
   out.headless = out.headless || !out.screenshot.empty();
   if (!out.scripted() && (out.edition || out.players)) {
-    error = "--edition and --players go with --screenshot, --turns or --show";
+    error = "--edition and --players go with --screenshot, --autoplay, --turns or --show";
     return false;
   }
   return true;

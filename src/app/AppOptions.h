@@ -18,6 +18,9 @@ struct AppOptions {
   std::optional<int> edition;  // 0 world, 1 vasteria
   std::optional<int> players;
   bool stats = false;
+  // The simulator's driver plays every seat in the window, a step every quarter second (a
+  // demo, and the moving game that --stats measures).
+  bool autoplay = false;
   int frames = 0;  // stop after this many frames (0: until the window closes)
   bool log = false;
   bool help = false;
@@ -30,7 +33,7 @@ struct AppOptions {
   // A scripted game (screenshots, tests, a window opened on a game already under way):
   // preferences in memory, every seat a person, the first throws played by the simulator's
   // driver.
-  bool scripted() const { return headless || turns > 0 || !show.empty(); }
+  bool scripted() const { return headless || autoplay || turns > 0 || !show.empty(); }
 };
 
 }  // namespace zk

@@ -5,12 +5,13 @@
 
 #include "host/Files.h"
 #include "host/Log.h"
-#include "ui/AudioController.h"
 
 namespace zk {
 
 AudioPlayer::~AudioPlayer() {
-  for (auto& entry : chunks_) Mix_FreeChunk(entry.second);
+  for (auto& entry : chunks_) {
+    if (entry.second) Mix_FreeChunk(entry.second);
+  }
   if (open_) {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -29,23 +30,26 @@ bool AudioPlayer::open() {
   }
   open_ = true;
   Mix_AllocateChannels(1);
-  for (const char* clip : AudioController::soundList) {
-    const std::string path = files_.assetDir() + "/Sounds/" + clip + ".wav";
-    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) {
-      chunks_[clip] = chunk;
-    } else {
-      log_.line("sound " + path + " could not be read; that clip stays silent");
-    }
-  }
   return true;
+}
+
+Mix_Chunk* AudioPlayer::chunk(const std::string& clip) {
+  const auto known = chunks_.find(clip);
+  if (known != chunks_.end()) return known->second;
+  const std::string path = files_.assetDir() + "/Sounds/" + clip + ".wav";
+  Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+  if (!loaded) log_.line("sound " + path + " could not be read; that clip stays silent");
+  // Remembered either way, so a clip that fails says so once.
+  chunks_[clip] = loaded;
+  return loaded;
 }
 
 void AudioPlayer::play(const std::string& clip) {
   if (!open_) return;
-  const auto it = chunks_.find(clip);
-  if (it == chunks_.end()) return;
+  Mix_Chunk* sound = chunk(clip);
+  if (!sound) return;
   Mix_HaltChannel(0);
-  Mix_PlayChannel(0, it->second, 0);
+  Mix_PlayChannel(0, sound, 0);
 }
 
 }  // namespace zk

@@ -56,40 +56,6 @@ View* scope(View& root) {
   return dialog ? dialog : &root;
 }
 
-// A name stands for the view of that name; "icon:" a button showing that icon.
-bool matches(const View& view, const std::string& wanted) {
-  if (wanted.rfind("icon:", 0) == 0) {
-    return view.kind() == ViewKind::Button && view.childCount() > 1 &&
-           view.child(1)->sprite() == wanted.substr(5);
-  }
-  return view.name() == wanted;
-}
-
-struct Shortcut {
-  SDL_Keycode key;
-  std::vector<std::string> wanted;
-};
-
-const std::vector<Shortcut>& shortcuts() {
-  static const std::vector<Shortcut> table = {
-      {SDLK_r, {"RollButton"}},
-      {SDLK_SPACE, {"RollButton"}},
-      {SDLK_b, {"BtnBuy", "icon:Textures/Deed/buy"}},
-      {SDLK_n, {"BtnNotBuy", "icon:Textures/Deed/auction", "BtnExitNo"}},
-      {SDLK_y,
-       {"InfoOK", "JailOK", "Close", "BtnExitYes", "icon:Textures/Deed/rent", "BtnBuy",
-        "icon:Textures/Deed/buy"}},
-      {SDLK_RETURN,
-       {"InfoOK", "JailOK", "Close", "BtnExitYes", "icon:Textures/Deed/rent", "BtnBuy",
-        "icon:Textures/Deed/buy", "RollButton"}},
-      {SDLK_c,
-       {"BtnExitNo", "PlayerViewClose", "icon:Textures/Deed/cancel", "BtnNotBuy", "BtnCancelBuy"}},
-      {SDLK_BACKSPACE,
-       {"BtnExitNo", "PlayerViewClose", "icon:Textures/Deed/cancel", "BtnNotBuy", "BtnCancelBuy"}},
-  };
-  return table;
-}
-
 Rect centreOf(const View& view) {
   const Rect& r = view.rect();
   return {r.x + r.w / 2, r.y + r.h / 2, 0, 0};
@@ -109,14 +75,10 @@ std::vector<View*> InputRouter::targets(View& root) {
 }
 
 View* InputRouter::shortcut(View& root, SDL_Keycode key) {
-  const std::vector<View*> candidates = targets(root);
-  for (const Shortcut& entry : shortcuts()) {
-    if (entry.key != key) continue;
-    for (const std::string& wanted : entry.wanted) {
-      for (View* view : candidates) {
-        if (matches(*view, wanted) && view->isClickable()) return view;
-      }
-    }
+  // The views name their keys as the characters they type, which SDL's key codes are.
+  if (key <= 0 || key >= 128) return nullptr;
+  for (View* view : targets(root)) {
+    if (view->answers(static_cast<char>(key)) && view->isClickable()) return view;
   }
   return nullptr;
 }

@@ -13,7 +13,7 @@ class SceneController;
 // Turns the window's events into the view tree's clicks. Mouse and touch press and release
 // on the same view to click it; while a dialog is shown only its own views take input.
 // Keys: Escape goes to the scene; Tab and the arrows move a focus ring over what can be
-// clicked, Enter clicks it; R or Space rolls, B buys, N declines, Y confirms, C cancels.
+// clicked, Enter clicks it; any other key clicks the view that names it as its shortcut.
 // On a focused slider Left and Right move the amount by one step, Page Up and Page Down by a
 // twentieth of the range, Home and End to its ends.
 class InputRouter {
@@ -40,7 +40,8 @@ class InputRouter {
   // The views that take input now, in drawing order (inside the topmost dialog when one
   // is shown).
   static std::vector<View*> targets(View& root);
-  // The clickable view a shortcut key stands for, or none.
+  // The clickable view a shortcut key stands for, or none; the first in drawing order when
+  // several take it.
   static View* shortcut(View& root, SDL_Keycode key);
 
  private:

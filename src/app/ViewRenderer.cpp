@@ -12,6 +12,8 @@ namespace zk {
 namespace {
 
 constexpr Tint kBackdrop = {0.16f, 0.20f, 0.25f, 1};
+// The design space itself is a calm table colour; the margins stay darker.
+constexpr Tint kTable = {0.93f, 0.91f, 0.86f, 1};
 constexpr Tint kInk = {0.12f, 0.14f, 0.19f, 1};
 constexpr Tint kPaper = {1.f, 0.99f, 0.96f, 1};
 constexpr Tint kButton = {0.16f, 0.42f, 0.80f, 1};
@@ -65,6 +67,11 @@ std::string roundRectSvg(int w, int h, float radius, const Tint& fill, const Tin
                 hex(fill).c_str(), fill.a, hex(stroke).c_str(), strokeWidth > 0 ? stroke.a : 0.f,
                 strokeWidth);
   return buffer;
+}
+
+// Labels of buttons are bold, and those styled so.
+bool boldLabel(const View& label) {
+  return label.style().bold || (label.parent() && label.parent()->kind() == ViewKind::Button);
 }
 
 float knobSize(const Rect& slider) {
@@ -146,8 +153,9 @@ Rect ViewRenderer::textRect(const View& label) {
 TextFit ViewRenderer::fitLabel(const View& label, const Viewport& viewport) {
   const Rect r = viewport.toPixels(textRect(label));
   const float scale = viewport.scale();
-  const bool bold = label.parent() && label.parent()->kind() == ViewKind::Button;
-  const float maxUnits = std::min(kMaxTextUnits, label.rect().h * 0.62f);
+  const bool bold = boldLabel(label);
+  const float units = label.style().textUnits;
+  const float maxUnits = units > 0 ? units : std::min(kMaxTextUnits, label.rect().h * 0.62f);
   const int minPixels = std::max(kMinTextPixels, static_cast<int>(kMinTextUnits * scale));
   const int maxPixels = std::max(minPixels, static_cast<int>(maxUnits * scale));
   return text_.fit(label.text(), static_cast<int>(r.w), static_cast<int>(r.h), bold, maxPixels,
@@ -185,26 +193,66 @@ void ViewRenderer::measure(const View& root, const Viewport& viewport) {
 void ViewRenderer::draw(const View& root, const Viewport& viewport) {
   viewport_ = &viewport;
   overflows_.clear();
-  const SDL_Color back = sdlColor(kBackdrop);
-  if (!measuring_) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
-    SDL_RenderClear(renderer_);
-  }
-  // The design space itself is a calm table colour; the margins stay darker.
-  fillRound(root.rect(), 0, {0.93f, 0.91f, 0.86f, 1});
+  if (!measuring_) clearAround(pixels(root.rect()));
+  fillRound(root.rect(), 0, kTable);
   for (auto& entry : rising_) entry.second.seen = false;
+  for (auto& entry : tumbling_) entry.second.seen = false;
+  kept_.beginFrame();
   drawView(root, 1.f);
   if (openDropdown_ && openDropdown_->isVisible()) drawDropdownList(*openDropdown_);
   for (auto it = rising_.begin(); it != rising_.end();) {
     it = it->second.seen ? std::next(it) : rising_.erase(it);
   }
+  if (measuring_) return;
+  for (auto it = tumbling_.begin(); it != tumbling_.end();) {
+    it = it->second.seen ? std::next(it) : tumbling_.erase(it);
+  }
+  kept_.endFrame();
+}
+
+void ViewRenderer::clearAround(const SDL_Rect& inside) {
+  const int w = viewport_->pixelWidth(), h = viewport_->pixelHeight();
+  const int x0 = std::clamp(inside.x, 0, w), x1 = std::clamp(inside.x + inside.w, x0, w);
+  const int y0 = std::clamp(inside.y, 0, h), y1 = std::clamp(inside.y + inside.h, y0, h);
+  const SDL_Rect margins[4] = {
+      {0, 0, w, y0}, {0, y1, w, h - y1}, {0, y0, x0, y1 - y0}, {x1, y0, w - x1, y1 - y0}};
+  const SDL_Color back = sdlColor(kBackdrop);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
+  for (const SDL_Rect& margin : margins) {
+    if (margin.w > 0 && margin.h > 0) SDL_RenderFillRect(renderer_, &margin);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 bool ViewRenderer::animating() const {
   if (!rising_.empty()) return true;
   if (focus_ && focus_->kind() == ViewKind::TextInput) return true;
-  return decorator_ && decorator_->animating();
+  for (const auto& entry : tumbling_) {
+    const double since = clock_.now() - entry.second.changed;
+    if (entry.second.changed >= 0 && since <= kTumbleSeconds) return true;
+  }
+  return false;
+}
+
+float ViewRenderer::tumbleAngle(const View& view) {
+  auto found = tumbling_.find(&view);
+  if (found == tumbling_.end()) {
+    tumbling_[&view] = {view.sprite(), -1, true};
+    return 0;
+  }
+  Tumble& tumble = found->second;
+  tumble.seen = true;
+  if (tumble.sprite != view.sprite()) {
+    tumble.sprite = view.sprite();
+    tumble.changed = clock_.now();
+  }
+  // A face that changed a moment ago belongs to a die still rolling: it tumbles, out of step
+  // with its neighbours.
+  const double since = clock_.now() - tumble.changed;
+  if (tumble.changed < 0 || since > kTumbleSeconds) return 0;
+  const double phase = clock_.now() * 40.0 + view.rect().x / 75.0;
+  return static_cast<float>(std::sin(phase) * 25.0);
 }
 
 void ViewRenderer::endFrame() {
@@ -214,6 +262,15 @@ void ViewRenderer::endFrame() {
 
 void ViewRenderer::drawView(const View& view, float alpha) {
   if (!view.isShown()) return;
+  if (view.style().cached && !measuring_ && alpha == 1.f &&
+      kept_.draw(view, *viewport_, {focus_, hover_, pressed_, openDropdown_}, sdlColor(kTable),
+                 [&] { drawTree(view, 1.f); })) {
+    return;
+  }
+  drawTree(view, alpha);
+}
+
+void ViewRenderer::drawTree(const View& view, float alpha) {
   if (!view.isEnabled() && view.kind() != ViewKind::Panel) alpha *= 0.45f;
   switch (view.kind()) {
     case ViewKind::Panel:
@@ -241,7 +298,6 @@ void ViewRenderer::drawView(const View& view, float alpha) {
       drawTextInput(view, alpha);
       break;
   }
-  if (decorator_) decorator_->afterView(view, *this);
   for (const auto& child : view.children()) drawView(*child, alpha);
   if (&view == focus_) drawFocus(view);
 }
@@ -257,7 +313,14 @@ void ViewRenderer::drawPanel(const View& view, float alpha) {
     const Tint fill = isDefault(view.tint()) ? kPaper : view.tint();
     fillRound(r, 24, withAlpha(fill, alpha), {0.55f, 0.50f, 0.42f, alpha}, 2);
   } else if (!isDefault(view.tint())) {
-    fillRound(r, 18, withAlpha(view.tint(), alpha), darker(withAlpha(view.tint(), alpha), 0.8f), 2);
+    const ViewStyle& style = view.style();
+    const Tint fill = withAlpha(view.tint(), alpha);
+    const float radius = style.radius >= 0 ? style.radius : 18;
+    if (style.strokeWidth >= 0) {
+      fillRound(r, radius, fill, withAlpha(style.stroke, alpha), style.strokeWidth);
+    } else {
+      fillRound(r, radius, fill, darker(fill, 0.8f), 2);
+    }
   }
   if (!view.sprite().empty()) sprite(view.sprite(), r, withAlpha({}, alpha));
 }
@@ -265,7 +328,8 @@ void ViewRenderer::drawPanel(const View& view, float alpha) {
 void ViewRenderer::drawImage(const View& view, float alpha) {
   const Tint tint = withAlpha(view.tint(), alpha);
   if (!view.sprite().empty()) {
-    sprite(view.sprite(), view.rect(), tint, decorator_ ? decorator_->angleOf(view) : 0);
+    const float turn = view.style().tumbles ? tumbleAngle(view) : 0;
+    sprite(view.sprite(), view.rect(), tint, view.style().angle + turn);
   } else if (!isDefault(view.tint())) {
     fillRound(view.rect(), 6, tint);
   }
@@ -303,7 +367,7 @@ void ViewRenderer::drawLabel(const View& view, float alpha) {
     text(shown, r, TextAlign::Center, color, true, std::min(kMaxTextUnits, r.h * 0.62f));
     return;
   }
-  const bool bold = view.parent() && view.parent()->kind() == ViewKind::Button;
+  const bool bold = boldLabel(view);
   const TextFit fit = fitLabel(view, *viewport_);
   if (fit.overflows) overflows_.push_back({view.text(), view.name()});
   if (!measuring_) text_.draw(fit, pixels(textRect(view)), view.align(), sdlColor(color), bold);

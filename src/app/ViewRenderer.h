@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/KeptPictures.h"
 #include "app/TextPainter.h"
 #include "app/Viewport.h"
 #include "host/View.h"
@@ -15,35 +16,23 @@ class Clock;
 class SpriteCache;
 class ViewRenderer;
 
-// Scene-specific drawing that the view tree alone cannot give (the board's squares, which
-// come from the board model). Called as each view is drawn.
-class ViewDecorator {
- public:
-  virtual ~ViewDecorator() = default;
-  // After the view itself, before its children.
-  virtual void afterView(const View& view, ViewRenderer& renderer) = 0;
-  // The angle (degrees) to turn an image by while it is drawn.
-  virtual float angleOf(const View& view) = 0;
-  // True while something it draws moves with time alone.
-  virtual bool animating() const = 0;
-};
-
 // Draws a view tree by kind, the same way for every scene: panels, dialogs, labels that
 // shrink or wrap to fit, images and buttons with their sprites, toggles, sliders,
-// dropdowns, text inputs, the money labels rising and fading.
+// dropdowns, text inputs, the money labels rising and fading, dice tumbling. A subtree
+// styled as cached is drawn once into a picture and copied from it until it changes.
 class ViewRenderer {
  public:
   // Text sizes in design units: the largest a label uses, and the smallest it may shrink to.
   static constexpr float kMaxTextUnits = 34.f;
   static constexpr float kMinTextUnits = 11.f;
   static constexpr int kMinTextPixels = 7;
-  // Seconds a money label rises before it is gone.
+  // Seconds a money label rises before it is gone, and an image tumbles after it changed.
   static constexpr double kRiseSeconds = 1.2;
+  static constexpr double kTumbleSeconds = 0.12;
 
   ViewRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextPainter& text, const Clock& clock)
-      : renderer_(renderer), sprites_(sprites), text_(text), clock_(clock) {}
+      : renderer_(renderer), sprites_(sprites), text_(text), clock_(clock), kept_(renderer) {}
 
-  void setDecorator(ViewDecorator* decorator) { decorator_ = decorator; }
   void setFocus(const View* view) { focus_ = view; }
   void setHover(const View* view) { hover_ = view; }
   void setPressed(const View* view) { pressed_ = view; }
@@ -56,7 +45,7 @@ class ViewRenderer {
   void measure(const View& root, const Viewport& viewport);
   struct Overflow {
     std::string text;
-    std::string view;  // the label's name, or "" for a text the decorator drew
+    std::string view;  // the label's name, or "" for a text the view draws itself
   };
   // The texts of the last draw or measure that fit their box at no allowed size.
   const std::vector<Overflow>& overflows() const { return overflows_; }
@@ -64,6 +53,8 @@ class ViewRenderer {
   // True while the last frame showed something that moves with time alone (a rising money
   // label, a die rolling, a caret): the next frame differs even if no view changed.
   bool animating() const;
+  // How many times a cached subtree was drawn afresh (the rest of its frames copy it).
+  int cacheRedraws() const { return kept_.redraws(); }
 
   // How a label's text is set as draw() sets it (the tests measure overflow with it).
   TextFit fitLabel(const View& label, const Viewport& viewport);
@@ -78,16 +69,21 @@ class ViewRenderer {
   // The value a touch at x (design units) chooses on the slider.
   static float sliderValueAt(const View& slider, float x);
 
-  // Drawing helpers, in design units, for decorators.
+  const Viewport& viewport() const { return *viewport_; }
+
+ private:
+  // In design units.
   void fillRound(const Rect& rect, float radius, Tint fill, Tint stroke = {0, 0, 0, 0},
                  float strokeWidth = 0);
   void sprite(const std::string& path, const Rect& rect, Tint tint = {}, float angle = 0);
   TextFit text(const std::string& text, const Rect& rect, TextAlign align, Tint color, bool bold,
                float maxUnits);
-  const Viewport& viewport() const { return *viewport_; }
-
- private:
+  // Fills what lies outside the design space (in pixels) with the backdrop; inside, the
+  // table covers everything anyway.
+  void clearAround(const SDL_Rect& inside);
   void drawView(const View& view, float alpha);
+  void drawTree(const View& view, float alpha);
+  float tumbleAngle(const View& view);
   void drawPanel(const View& view, float alpha);
   void drawImage(const View& view, float alpha);
   void drawLabel(const View& view, float alpha);
@@ -106,7 +102,6 @@ class ViewRenderer {
   TextPainter& text_;
   const Clock& clock_;
   const Viewport* viewport_ = nullptr;
-  ViewDecorator* decorator_ = nullptr;
   const View* focus_ = nullptr;
   const View* hover_ = nullptr;
   const View* pressed_ = nullptr;
@@ -118,6 +113,14 @@ class ViewRenderer {
     bool seen = false;
   };
   std::map<const View*, Rise> rising_;
+  // The sprite each tumbling image showed, and when it last changed (virtual time).
+  struct Tumble {
+    std::string sprite;
+    double changed = -1;
+    bool seen = false;
+  };
+  std::map<const View*, Tumble> tumbling_;
+  KeptPictures kept_;
   bool measuring_ = false;
   std::vector<Overflow> overflows_;
 };

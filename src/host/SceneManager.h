@@ -17,6 +17,12 @@ class SceneController {
   virtual void startScene() {}
   // The Escape key (or the platform's back button).
   virtual void onEscape() {}
+  // Lays the views out for a window of that width / height; the root's rectangle becomes
+  // the design space. A scene without a layout of its own keeps the rectangles it built.
+  virtual void layout(View& /*root*/, float /*aspect*/) {}
+  // Just before the views are drawn: brings up to date what they show of the scene's state
+  // that nothing else keeps in step.
+  virtual void present() {}
 };
 
 // Scenes 0-3 by number. Loading a scene destroys the previous scene's views and controller,

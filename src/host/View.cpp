@@ -51,6 +51,8 @@ std::unique_ptr<View> View::clone(const std::string& newName) const {
   copy->rect_ = rect_;
   copy->tag_ = tag_;
   copy->align_ = align_;
+  copy->style_ = style_;
+  copy->shortcuts_ = shortcuts_;
   copy->modal_ = modal_;
   copy->flags_ = flags_;
   copy->on_ = on_;
@@ -61,6 +63,17 @@ std::unique_ptr<View> View::clone(const std::string& newName) const {
   copy->selected_ = selected_;
   for (const auto& c : children_) copy->adopt(c->clone(c->name_));
   return copy;
+}
+
+bool View::answers(char key) const {
+  for (const Shortcut& shortcut : shortcuts_) {
+    if (shortcut.key != key) continue;
+    if (shortcut.icon.empty()) return true;
+    for (const auto& c : children_) {
+      if (c->kind_ == ViewKind::Image && c->shown_ && c->sprite_ == shortcut.icon) return true;
+    }
+  }
+  return false;
 }
 
 std::size_t View::destroyByTag(const std::string& tag) {

@@ -24,6 +24,35 @@ enum class ViewKind { Panel, Label, Image, Button, Toggle, Slider, Dropdown, Tex
 // How a label's text sits in its rectangle, across its width.
 enum class TextAlign { Center, Left, Right };
 
+// How a view is drawn where its kind's own look does not suit; the defaults change nothing.
+struct ViewStyle {
+  // A panel's corner radius and outline, in design units (below 0: the kind's own).
+  float radius = -1;
+  float strokeWidth = -1;
+  Tint stroke = {0, 0, 0, 0};
+  // A label's largest text size in design units (0: the kind's own), and bold type.
+  float textUnits = 0;
+  bool bold = false;
+  // Degrees an image is turned by.
+  float angle = 0;
+  // An image that tumbles for a moment whenever its sprite changes (a die being thrown).
+  bool tumbles = false;
+  // A subtree that changes seldom: the front-end may keep it drawn and draw it again only
+  // when something in it changed. It lies on the bare table, and nothing of it reaches
+  // outside its rectangle.
+  bool cached = false;
+  bool operator==(const ViewStyle&) const = default;
+};
+
+// A key that clicks a view, as the character it types: a lower-case letter, ' ' (Space),
+// '\r' (Enter) or '\b' (Backspace). With an icon, only while the view shows that sprite in
+// an image child (a button whose icon says what it does now).
+struct Shortcut {
+  char key = 0;
+  std::string icon;
+  bool operator==(const Shortcut&) const = default;
+};
+
 struct DropdownOption {
   std::string text;
   std::string icon;  // sprite path, may be empty
@@ -77,6 +106,14 @@ class View {
   void setTag(std::string tag) { tag_ = std::move(tag); }
   TextAlign align() const { return align_; }
   void setAlign(TextAlign align) { align_ = align; }
+  const ViewStyle& style() const { return style_; }
+  void setStyle(const ViewStyle& style) { style_ = style; }
+  const std::vector<Shortcut>& shortcuts() const { return shortcuts_; }
+  void addShortcut(char key, std::string icon = "") {
+    shortcuts_.push_back({key, std::move(icon)});
+  }
+  // True when one of its shortcuts is that key and the icon it asks for (if any) is shown.
+  bool answers(char key) const;
   // A modal view (a dialog) takes every touch while it is shown: what lies below it and
   // outside it gets none.
   bool isModal() const { return modal_; }
@@ -139,6 +176,8 @@ class View {
   Rect rect_;
   std::string tag_;
   TextAlign align_ = TextAlign::Center;
+  ViewStyle style_;
+  std::vector<Shortcut> shortcuts_;
   bool modal_ = false;
   std::map<std::string, bool> flags_;
   std::function<void()> onClick_;

@@ -4,6 +4,7 @@
 
 #include "dealing/GameRules.h"
 #include "host/Host.h"
+#include "ui/BoardFaceViews.h"
 #include "ui/GamePresenter.h"
 #include "ui/GameSceneViews.h"
 
@@ -37,6 +38,16 @@ GamePresenter& GameScene::presenter() {
 
 int GameScene::seatCount() const {
   return creator_.myGame && creator_.myGame->PLAYER_COUNT > 0 ? creator_.myGame->PLAYER_COUNT : 4;
+}
+
+void GameScene::layout(View& root, float aspect) {
+  GameSceneViews::layout(root, aspect, seatCount());
+}
+
+void GameScene::present() {
+  const int edition = creator_.myGame ? creator_.myGame->BOARD_TYPE : 0;
+  BoardFaceViews::present(creator_.scene, creator_.myBoard, edition, host_.localization);
+  GameSceneViews::showSeatPawns(creator_.scene);
 }
 
 void GameScene::startScene() {

@@ -27,6 +27,8 @@ class GameScene : public SceneController {
   GameScene(Host& host, View& root, Options options);
   ~GameScene() override;
   void startScene() override;
+  void layout(View& root, float aspect) override;
+  void present() override;
   GameBoardCreator& creator() { return creator_; }
   // The rules and their presentation exist once a game has been set up.
   GameRules& rules();

@@ -6,6 +6,8 @@
 #include "start/BoardLayout.h"
 #include "start/GameBoardCreator.h"
 #include "ui/AuctionViews.h"
+#include "ui/BoardFaceViews.h"
+#include "ui/DeedPresenter.h"
 #include "ui/TradeViews.h"
 #include "ui/ViewBuilder.h"
 
@@ -36,12 +38,47 @@ void addSquareLayer(View& root, const char* name, ViewKind kind, bool shown) {
 }
 
 void buildBoard(View& root) {
-  add(root, "Board", ViewKind::Image, {0, 0, kBoard, kBoard});
+  BoardFaceViews::build(root);
   addSquareLayer(root, "Squares", ViewKind::Button, true);
   addSquareLayer(root, "OwnerColors", ViewKind::Image, false);
   addSquareLayer(root, "HomeSprites", ViewKind::Image, false);
-  add(root, "Dice1", ViewKind::Image, {385, 530, 105, 105}).setSprite("DiceSides/6");
-  add(root, "Dice2", ViewKind::Image, {510, 530, 105, 105}).setSprite("DiceSides/6");
+  ViewStyle thrown;
+  thrown.tumbles = true;
+  const Rect dice[2] = {{385, 530, 105, 105}, {510, 530, 105, 105}};
+  for (int i = 0; i < 2; ++i) {
+    View& die = add(root, "Dice" + std::to_string(i + 1), ViewKind::Image, dice[i]);
+    die.setSprite("DiceSides/6");
+    die.setStyle(thrown);
+  }
+}
+
+void addShortcuts(View* view, const std::string& keys, const std::string& icon = "") {
+  if (!view) return;
+  for (char key : keys) view->addShortcut(key, icon);
+}
+
+std::string deedIcon(DeedPresenter::Icon icon) {
+  return std::string("Textures/Deed/") + DeedPresenter::DeedSprites[icon];
+}
+
+// Keys for the common answers: R or Space rolls, B buys, N declines, Y or Enter confirms,
+// C or Backspace cancels. A dialog's keys act only while it is the dialog on top.
+void bindShortcuts(View& root) {
+  addShortcuts(root.find("RollButton"), "r \r");
+  addShortcuts(root.find("BtnBuy"), "by\r");
+  addShortcuts(root.find("BtnNotBuy"), "nc\b");
+  for (const char* confirm : {"InfoOK", "JailOK"}) addShortcuts(root.find(confirm), "y\r");
+  if (View* card = root.find("CardChance")) addShortcuts(card->child("Close"), "y\r");
+  for (const char* cancel : {"PlayerViewClose", "BtnCancelBuy"}) {
+    addShortcuts(root.find(cancel), "c\b");
+  }
+  for (int i = 0; i < 4; ++i) {
+    View* button = root.find("DeedButton" + std::to_string(i));
+    addShortcuts(button, "by\r", deedIcon(EstateRules::BUY));
+    addShortcuts(button, "n", deedIcon(EstateRules::AUCTION));
+    addShortcuts(button, "y\r", deedIcon(EstateRules::PAY_RENT));
+    addShortcuts(button, "c\b", deedIcon(EstateRules::CANCEL));
+  }
 }
 
 void buildSeats(View& root) {
@@ -53,6 +90,7 @@ void buildSeats(View& root) {
     button.setShown(false);
     label(button, "Name", {}, TextAlign::Left);
     label(button, "Budget", {}, TextAlign::Left);
+    add(button, "Pawn", ViewKind::Image);
     const char* labels[2] = {"BudgetIn", "BudgetOut"};
     for (int i = 0; i < 2; ++i) {
       View& money = add(root, "p" + std::to_string(seat + 1) + labels[i], ViewKind::Label);
@@ -174,6 +212,9 @@ void placeSeat(View& root, int seat, Rect rect) {
     const float w = rect.x + rect.w - 10 - left;
     setRect(button->child(0), {left, rect.y + rect.h * 0.08f, w, rect.h * 0.42f});
     setRect(button->child(1), {left, rect.y + rect.h * 0.50f, w, rect.h * 0.42f});
+    const float side = rect.h * 0.56f;
+    setRect(button->child("Pawn"),
+            {rect.x + rect.h * 0.36f - side / 2, rect.y + (rect.h - side) / 2, side, side});
   }
   const char* labels[2] = {"BudgetIn", "BudgetOut"};
   for (const char* suffix : labels) {
@@ -300,7 +341,17 @@ void GameSceneViews::build(View& root) {
   refusal.setModal(true);
   refusal.setTint(kPendingTint);
   label(refusal, "StartError", {170, 410, 660, 280}, TextAlign::Center);
+  bindShortcuts(root);
   layout(root, kWidth / kHeight);
+}
+
+void GameSceneViews::showSeatPawns(View& root) {
+  for (int seat = 0; seat < 4; ++seat) {
+    View* button = root.child(GameBoardCreator::playerButtons[seat]);
+    const View* pawn = root.child(GameBoardCreator::playerPiyons[seat]);
+    View* picture = button ? button->child("Pawn") : nullptr;
+    if (picture && pawn) picture->setSprite(pawn->sprite());
+  }
 }
 
 void GameSceneViews::layout(View& root, float aspect, int seats) {

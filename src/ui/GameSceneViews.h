@@ -22,6 +22,8 @@ struct GameSceneViews {
   // becomes the design space used. Dialogs move as a whole, with whatever they hold. The
   // buttons of the seats in play (the first `seats`) sit in the middle of their row.
   static void layout(View& root, float aspect, int seats = 4);
+  // Each seat's button shows the pawn of its seat.
+  static void showSeatPawns(View& root);
 
   // Where the parts of square i are drawn: the group's colour band on the square's inner
   // edge, the name, the price, the owner's marker on the outer edge, and the building or

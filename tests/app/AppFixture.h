@@ -28,7 +28,7 @@ class AppFixture : public ::testing::Test {
     ASSERT_NE(scene(), nullptr);
     ASSERT_TRUE(scene()->creator().startError().empty()) << scene()->creator().startError();
   }
-  GameScene* scene() const { return app->gameScene(); }
+  GameScene* scene() const { return dynamic_cast<GameScene*>(app->host().scenes.controller()); }
   View& root() const { return *app->root(); }
   View& view(const std::string& name) const {
     View* found = app->root()->find(name);

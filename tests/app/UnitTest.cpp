@@ -191,7 +191,7 @@ TEST_F(TextPainterTest, HindiAndLatinFindTheirFaces) {
   EXPECT_GT(text.lineWidth("Çini Sokağı", 24, false), 0);
 }
 
-TEST(AudioPlayerTest, LoadsEveryClipTheGamePlays) {
+TEST(AudioPlayerTest, PlaysEveryClipTheGameAsksForAndSaysOnceWhenOneIsMissing) {
   // The dummy driver stands for a device on machines that have none.
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   Log log;
@@ -200,9 +200,44 @@ TEST(AudioPlayerTest, LoadsEveryClipTheGamePlays) {
     AudioPlayer player(files, log);
     ASSERT_TRUE(player.open()) << log.lines().back();
     for (const char* clip : AudioController::soundList) player.play(clip);
+    for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+    player.play("no_such_clip");
+    player.play("no_such_clip");
   }
-  for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("no_such_clip"), std::string::npos);
   SDL_Quit();
+}
+
+// A key clicks the first view in drawing order that names it, among those that take input
+// now: inside the dialog on top when one is shown.
+TEST(InputRouterTest, AKeyClicksTheFirstClickableViewThatNamesIt) {
+  View root("root");
+  const auto button = [](View& parent, const std::string& name, char key) -> View& {
+    View& view = parent.addChild(name, ViewKind::Button);
+    view.setRect({0, 0, 10, 10});
+    view.addShortcut(key);
+    view.setOnClick([] {});
+    return view;
+  };
+  View& hidden = button(root, "hidden", 'y');
+  hidden.setShown(false);
+  View& disabled = button(root, "disabled", 'y');
+  disabled.setEnabled(false);
+  View& first = button(root, "first", 'y');
+  View& second = button(root, "second", 'y');
+  View& roll = button(root, "roll", 'r');
+  EXPECT_EQ(InputRouter::shortcut(root, SDLK_y), &first);
+  EXPECT_EQ(InputRouter::shortcut(root, SDLK_r), &roll);
+  EXPECT_EQ(InputRouter::shortcut(root, SDLK_q), nullptr);
+  EXPECT_EQ(InputRouter::shortcut(root, SDLK_F1), nullptr);
+  first.setShown(false);
+  EXPECT_EQ(InputRouter::shortcut(root, SDLK_y), &second);
+  View& dialog = root.addChild("dialog");
+  dialog.setModal(true);
+  View& ok = button(dialog, "ok", '\r');
+  EXPECT_EQ(InputRouter::shortcut(root, SDLK_RETURN), &ok);
+  EXPECT_EQ(InputRouter::shortcut(root, SDLK_r), nullptr) << "the dialog covers the roll button";
 }
 
 }  // namespace

@@ -159,5 +159,35 @@ TEST(ViewTest, ChangeHandlerRunsForNotifiedChangesOnly) {
   EXPECT_EQ(changes, 5);
 }
 
+// A shortcut with an icon holds only while an image child shows that icon, and shown.
+TEST(ViewTest, ShortcutsAnswerTheirKeysAndFollowTheIconShown) {
+  View button("button", ViewKind::Button);
+  button.addChild("Label", ViewKind::Label);
+  View& icon = button.addChild("Icon", ViewKind::Image);
+  button.addShortcut('r');
+  button.addShortcut('b', "Textures/Deed/buy");
+  EXPECT_TRUE(button.answers('r'));
+  EXPECT_FALSE(button.answers('b'));
+  EXPECT_FALSE(button.answers('x'));
+  icon.setSprite("Textures/Deed/buy");
+  EXPECT_TRUE(button.answers('b'));
+  icon.setShown(false);
+  EXPECT_FALSE(button.answers('b'));
+  icon.setShown(true);
+  // A label that happens to name the sprite is no icon.
+  View other("other", ViewKind::Button);
+  other.addChild("Label", ViewKind::Label).setSprite("Textures/Deed/buy");
+  other.addShortcut('b', "Textures/Deed/buy");
+  EXPECT_FALSE(other.answers('b'));
+  ViewStyle style;
+  style.cached = true;
+  style.angle = 9;
+  button.setStyle(style);
+  const auto copy = button.clone("copy");
+  EXPECT_EQ(copy->style(), style);
+  EXPECT_EQ(copy->shortcuts(), button.shortcuts());
+  EXPECT_TRUE(copy->answers('b'));
+}
+
 }  // namespace
 }  // namespace zk
