@@ -7,6 +7,7 @@
 
 #include "bot/BoardStatistics.h"
 #include "bot/BotMath.h"
+#include "bot/GroupOrder.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Player.h"
@@ -27,26 +28,6 @@ double sumOf(const BuildingBudgets& budgets) {
   double sum = 0;
   for (const auto& entry : budgets) sum += entry.second;
   return sum;
-}
-
-// The fixed-size sort of a group's squares by building count (two or three squares).
-void sortByBuildings(std::vector<BoardItem*>& squares) {
-  auto swapIfMore = [&squares](std::size_t a, std::size_t b) {
-    if (squares[a]->getBuildingCount() > squares[b]->getBuildingCount()) {
-      std::swap(squares[a], squares[b]);
-    }
-  };
-  if (squares.size() == 2) {
-    swapIfMore(0, 1);
-  } else if (squares.size() == 3) {
-    swapIfMore(0, 1);
-    swapIfMore(0, 2);
-    swapIfMore(1, 2);
-  } else {
-    std::stable_sort(squares.begin(), squares.end(), [](const BoardItem* a, const BoardItem* b) {
-      return a->getBuildingCount() < b->getBuildingCount();
-    });
-  }
 }
 
 int thresholdOf(const std::string& g) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bot/BotMath.h"
+#include "bot/GroupOrder.h"
 #include "bot/MortgageChoice.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
@@ -109,9 +110,7 @@ void PaymentPlan::placeSales(const Player& player, const std::string& groupCode,
     if (square->getOwner() == &player) squares.push_back(square);
   }
   if (squares.empty()) return;
-  std::stable_sort(squares.begin(), squares.end(), [](const BoardItem* a, const BoardItem* b) {
-    return a->getBuildingCount() < b->getBuildingCount();
-  });
+  sortByBuildings(squares);
   std::reverse(squares.begin(), squares.end());
   std::size_t index = 0;
   std::size_t sincePlaced = 0;
