@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Writes assets/BoardXML/ItemBreakEven.xml from the squares of the world board.
 
-A break-even factor is the number of visits it takes the rent of a level to pay back the money
-put into a square to reach that level, averaged over the squares of the colour group:
-  ONE       price / landRent
-  ALL       price / (2 * landRent)        (a complete group doubles the bare rent)
-  k houses  (price + k * buildingCost) / rent with k buildings (the hotel is k = 5)
+A break-even factor is counted in rounds of the board: how many times one opponent has to go
+round the board before the rent the colour group takes at that level has paid back what was put
+into the whole group to reach it. A pawn moves 7 squares a throw on average, so in one round it
+lands on a given square 1/7 of a time, and the group takes 1/7 of the sum of its rents:
+  ONE       7 * sum(price) / sum(landRent)
+  ALL       7 * sum(price) / (2 * sum(landRent))        (a complete group doubles the bare rent)
+  k houses  7 * sum(price + k * buildingCost) / sum(rent with k buildings)  (the hotel is k = 5)
+In this unit the computer player's valuation, max(1, 13 / three-house factor) times the price
+before its other weights, stays between one and three times the price of an estate.
 Both editions share the break-even file, so the Vasteria board must carry the same figures as
 the world board; the script refuses to write when they differ.
 
@@ -61,8 +65,12 @@ def number(square, tag, path):
                          % (path, square.get("BoardOrder", "?"), tag, text))
 
 
+LANDINGS_PER_ROUND = 1.0 / 7.0
+
+
 def group_factors(lands, path):
-    sums = [0.0] * len(FACTOR_TAGS)
+    spent = [0.0] * len(FACTOR_TAGS)
+    earned = [0.0] * len(FACTOR_TAGS)
     for square in lands:
         price = number(square, "Price", path)
         cost = number(square, "BuildingCost", path)
@@ -70,11 +78,14 @@ def group_factors(lands, path):
         if min(rents) <= 0 or price <= 0:
             raise BoardError("%s: square %s needs a price and rents above 0"
                              % (path, square.get("BoardOrder", "?")))
-        sums[0] += price / rents[0]
-        sums[1] += price / (2 * rents[0])
+        spent[0] += price
+        earned[0] += rents[0]
+        spent[1] += price
+        earned[1] += 2 * rents[0]
         for k in range(1, 6):
-            sums[k + 1] += (price + k * cost) / rents[k]
-    return [s / len(lands) for s in sums]
+            spent[k + 1] += price + k * cost
+            earned[k + 1] += rents[k]
+    return [s / (e * LANDINGS_PER_ROUND) for s, e in zip(spent, earned)]
 
 
 def group_key(code):

@@ -1,0 +1,387 @@
+#include "bot/BoardStatistics.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "model/IntMath.h"
+#include "model/Player.h"
+#include "start/Game.h"
+
+namespace zk {
+
+namespace {
+
+const std::vector<BoardItem*>& relatedOf(const BoardItem& item) {
+  static const std::vector<BoardItem*> kNone;
+  return item.getRelatedItems() ? *item.getRelatedItems() : kNone;
+}
+
+bool isTwoSquareGroup(const std::string& code) {
+  return code == "1" || code == "8";
+}
+
+}  // namespace
+
+Board& BoardStatistics::board() const {
+  return *myGame.getBoard();
+}
+
+std::vector<const Player*> BoardStatistics::opponents(const Player& player) const {
+  std::vector<const Player*> found;
+  for (const auto& other : myGame.players) {
+    if (other.get() != &player && !other->isBankrupt()) found.push_back(other.get());
+  }
+  return found;
+}
+
+BoardItem* BoardStatistics::ahead(int position, int distance) const {
+  return board().getItem(position + distance);
+}
+
+int BoardStatistics::currentRent(const BoardItem& item) {
+  if (item.getBuildingType() == BuildingType::NONE) {
+    return item.isAllOwner() ? mulInt(item.getLandRent(), 2) : item.getLandRent();
+  }
+  return item.getItemRentByType(item.getBuildingType());
+}
+
+std::int64_t BoardStatistics::diceSeen(int distance) const {
+  if (distance < 0 || distance >= static_cast<int>(myDiceCounts.size())) return 0;
+  return myDiceCounts[static_cast<std::size_t>(distance)];
+}
+
+BoardStatistics::Squares BoardStatistics::getLandItem4Player(const Player& player) const {
+  Squares found;
+  for (const auto& item : board().getItems()) {
+    if (item->getOwner() == &player) found.push_back(item.get());
+  }
+  return found;
+}
+
+BoardStatistics::Squares BoardStatistics::getLands(const Player& player) const {
+  Squares found;
+  const std::string* lastGroup = nullptr;
+  for (const auto& item : board().getItems()) {
+    if (item->getType() != ItemType::LAND || !item->isAllOwner()) continue;
+    bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
+    if (!sameGroup && item->getOwner() != &player) continue;
+    found.push_back(item.get());
+    lastGroup = &item->getGroupCode();
+  }
+  return found;
+}
+
+int BoardStatistics::getCountLandItem4Player(const Player& player) const {
+  int count = 0;
+  for (const auto& item : board().getItems()) {
+    if (item->getType() == ItemType::LAND && item->getOwner() == &player) ++count;
+  }
+  return count;
+}
+
+int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
+  std::vector<std::string> codes;
+  for (const BoardItem* item : getLands(player)) {
+    if (std::find(codes.begin(), codes.end(), item->getGroupCode()) == codes.end()) {
+      codes.push_back(item->getGroupCode());
+    }
+  }
+  return static_cast<int>(codes.size());
+}
+
+int BoardStatistics::getLandNotOwner() const {
+  int count = 0;
+  for (const auto& item : board().getItems()) {
+    if (item->getType() == ItemType::LAND && !item->getOwner()) ++count;
+  }
+  return count;
+}
+
+BoardStatistics::Squares BoardStatistics::getNotInGroup(const Player& player) const {
+  Squares lands = getLands(player);
+  Squares found;
+  for (BoardItem* item : getLandItem4Player(player)) {
+    if (std::find(lands.begin(), lands.end(), item) == lands.end()) found.push_back(item);
+  }
+  return found;
+}
+
+std::vector<std::string> BoardStatistics::getOwnerGroup4Player(const Player& player) const {
+  std::vector<std::string> codes;
+  std::string last = "0";
+  for (const auto& item : board().getItems()) {
+    if (item->getType() != ItemType::LAND || item->getGroupCode() == last) continue;
+    if (item->getOwner() == &player && item->isAllOwner()) codes.push_back(item->getGroupCode());
+    last = item->getGroupCode();
+  }
+  return codes;
+}
+
+int BoardStatistics::getAVMCount(const Player& player) const {
+  int count = 0;
+  for (const auto& item : board().getItems()) {
+    if (item->getType() == ItemType::AVM && item->getOwner() == &player) ++count;
+  }
+  return count;
+}
+
+int BoardStatistics::getItemType4Owner(const BoardItem& item, const Player& player) const {
+  if (item.getType() == ItemType::AVM) return 8;
+  if (item.getType() == ItemType::BRIDGE) return 9;
+  int h = 0;
+  const Player* previous = nullptr;
+  for (const BoardItem* r : relatedOf(item)) {
+    const Player* owner = r ? r->getOwner() : nullptr;
+    const bool none = !owner;
+    const bool mine = owner == &player;
+    switch (h) {
+      case 0:
+        h = none ? 1 : mine ? 2 : 3;
+        break;
+      case 1:
+        h = none ? 1 : mine ? 4 : 5;
+        break;
+      case 2:
+        h = none ? 4 : mine ? 2 : 6;
+        break;
+      case 3:
+        h = none ? 5 : mine ? 6 : (owner == previous ? 3 : 7);
+        break;
+      default:
+        break;
+    }
+    previous = owner;
+  }
+  if (h == 5 && isTwoSquareGroup(item.getGroupCode())) h = 2;
+  return h;
+}
+
+OrderedMap<int, int> BoardStatistics::getLandStatus4Player(const Player& player) const {
+  OrderedMap<int, int> counts;
+  for (const BoardItem* item : getLandItem4Player(player))
+    ++counts[getItemType4Owner(*item, player)];
+  return counts;
+}
+
+OrderedMap<std::string, int> BoardStatistics::getLandStatusWCode4Player(
+    const Player& player) const {
+  OrderedMap<std::string, int> types;
+  for (const BoardItem* item : getLandItem4Player(player)) {
+    if (!types.contains(item->getGroupCode())) {
+      types.set(item->getGroupCode(), getItemType4Owner(*item, player));
+    }
+  }
+  return types;
+}
+
+OrderedMap<std::string, int> BoardStatistics::getHomeCounts(const Player& player) const {
+  OrderedMap<std::string, int> counts;
+  for (const BoardItem* item : getLands(player))
+    counts[item->getGroupCode()] += item->getBuildingCount();
+  return counts;
+}
+
+OrderedMap<const Player*, int> BoardStatistics::getPlayerAndPositions(const Player& player) const {
+  OrderedMap<const Player*, int> positions;
+  for (const Player* other : opponents(player)) positions.set(other, other->getBoardLocation());
+  return positions;
+}
+
+double BoardStatistics::getDiceRate(int dice) {
+  return (6 - std::abs(dice - 6)) / 36.0;
+}
+
+double BoardStatistics::getLandingWeight(int distance) {
+  static constexpr double kWeights[] = {0.03, 0.06, 0.09, 0.12, 0.15, 0.17,
+                                        0.15, 0.12, 0.09, 0.06, 0.05};
+  if (distance < 2 || distance > 12) return 0;
+  return kWeights[distance - 2];
+}
+
+std::vector<OrderedMap<int, const Player*>> BoardStatistics::getDiceOfPlayer(const Player& player) {
+  otherPlayerDiceList.clear();
+  std::vector<OrderedMap<int, const Player*>> result;
+  Squares lands = getLands(player);
+  if (lands.empty()) return result;
+  for (const auto& [other, position] : getPlayerAndPositions(player)) {
+    OrderedMap<int, const Player*> reach;
+    for (const BoardItem* square : lands) {
+      for (int d = 2; d <= 12; ++d) {
+        int target = position + d;
+        if (target > 39) target -= 40;
+        if (square->getBoardOrder() != target) continue;
+        reach.set(d, other);
+        otherPlayerDiceList.push_back(d);
+      }
+    }
+    result.push_back(std::move(reach));
+  }
+  return result;
+}
+
+OrderedMap<std::string, double> BoardStatistics::getDiceProbabilityByGroup(const Player& player) {
+  OrderedMap<std::string, double> weights;
+  for (const auto& reach : getDiceOfPlayer(player)) {
+    for (const auto& [d, other] : reach) {
+      const BoardItem* square = ahead(other->getBoardLocation(), d);
+      if (square) weights[square->getGroupCode()] += getLandingWeight(d);
+    }
+  }
+  return weights;
+}
+
+double BoardStatistics::getSumRent(const Player& player) {
+  myProb = 0;
+  double sum = 0;
+  for (int d = 2; d <= 12; ++d) {
+    const BoardItem* square = ahead(player.getBoardLocation(), d);
+    if (!square || square->getType() != ItemType::LAND) continue;
+    if (!square->getOwner()) {
+      ++noOwnerLandCount;
+      continue;
+    }
+    if (square->getOwner() == &player || square->getIsMortgaged()) continue;
+    // Bare land is not remembered: only built estates make the distance count.
+    if (square->getBuildingType() != BuildingType::NONE)
+      ++myDiceCounts[static_cast<std::size_t>(d)];
+    sum += currentRent(*square);
+    myProb += getDiceRate(d);
+  }
+  return sum;
+}
+
+double BoardStatistics::getSumRentByOneTour(const Player* player) const {
+  double sum = 0;
+  for (const auto& item : board().getItems()) {
+    if (!item->getOwner() || item->getOwner() == player || item->getIsMortgaged()) continue;
+    sum += currentRent(*item);
+  }
+  return sum;
+}
+
+double BoardStatistics::getAvgRent4Dice(const Player& player) const {
+  double sum = 0;
+  for (int i = 2; i <= 12; ++i) {
+    const BoardItem* square = ahead(player.getBoardLocation(), i);
+    if (!square || !square->getOwner() || square->getOwner() == &player) continue;
+    sum += getDiceRate(i - 1) * square->getItemRent(3, 3);
+  }
+  return sum;
+}
+
+int BoardStatistics::calculateMaxRent(const Player& player) const {
+  // Only the distances met matter: the running rent of the list walk never exceeds the
+  // largest building rent among them.
+  int result = 0;
+  for (int d = 2; d <= 12; ++d) {
+    if (diceSeen(d) == 0) continue;
+    const BoardItem* square = ahead(player.getBoardLocation(), d);
+    if (!square || square->getBuildingType() == BuildingType::NONE) continue;
+    result = std::max(result, square->getItemRentByType(square->getBuildingType()));
+  }
+  return result;
+}
+
+int BoardStatistics::getBuildHouseValue(const std::string& groupCode) {
+  if (groupCode == "1" || groupCode == "2") return 5000;
+  if (groupCode == "3" || groupCode == "4") return 10000;
+  if (groupCode == "5" || groupCode == "6") return 15000;
+  if (groupCode == "7" || groupCode == "8") return 20000;
+  return 0;
+}
+
+int BoardStatistics::calculateMaxBudget4House(const std::string& groupCode, int homeCount) {
+  int full = isTwoSquareGroup(groupCode) ? 10 : 15;
+  return mulInt(subInt(full, homeCount), getBuildHouseValue(groupCode));
+}
+
+int BoardStatistics::calculateMinBudget4House(const std::string& groupCode, int homeCount) {
+  static const OrderedMap<std::string, int> kTargets = [] {
+    OrderedMap<std::string, int> targets;
+    const char* codes[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    const int counts[] = {6, 9, 9, 9, 6, 6, 6, 4};
+    for (int i = 0; i < 8; ++i) targets.set(codes[i], counts[i]);
+    return targets;
+  }();
+  const int* target = kTargets.find(groupCode);
+  if (!target) return 0;
+  return std::max(0, mulInt(subInt(*target, homeCount), getBuildHouseValue(groupCode)));
+}
+
+int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const {
+  int result = 0;
+  // The building counter runs on over the groups, as the rule has it.
+  int counter = 0;
+  for (const std::string& code : getOwnerGroup4Player(player)) {
+    if (auto group = board().getGroupItems(code)) {
+      for (const BoardItem* item : *group) counter += item->getBuildingCount();
+    }
+    result = calculateMinBudget4House(code, counter);
+  }
+  return result;
+}
+
+namespace {
+
+bool untouched(const BoardItem& item) {
+  return item.getMaxGroupBuildingType() == BuildingType::NONE;
+}
+
+template <typename Keep>
+BoardStatistics::SquareValues valuesOf(const BoardStatistics::Squares& squares, Keep keep) {
+  BoardStatistics::SquareValues values;
+  for (BoardItem* item : squares) {
+    if (!item->getIsMortgaged() && keep(*item)) values.set(item, item->getMortgage());
+  }
+  return values;
+}
+
+int sumOf(const BoardStatistics::SquareValues& values) {
+  int sum = 0;
+  for (const auto& entry : values) sum = addInt(sum, entry.second);
+  return sum;
+}
+
+bool notAvm(const BoardItem& item) {
+  return item.getType() != ItemType::AVM;
+}
+
+bool bare(const BoardItem& item) {
+  return item.getBuildingType() == BuildingType::NONE;
+}
+
+}  // namespace
+
+int BoardStatistics::getMortgagePrice(const Player& player) const {
+  return sumOf(getMortgageAll(player));
+}
+
+BoardStatistics::SquareValues BoardStatistics::getMortgageAll(const Player& player) const {
+  return valuesOf(getLandItem4Player(player), untouched);
+}
+
+BoardStatistics::SquareValues BoardStatistics::getMortgageAllWHome(const Player& player) const {
+  return valuesOf(getLandItem4Player(player), [](const BoardItem& item) { return !bare(item); });
+}
+
+int BoardStatistics::getMortgagePriceNotInGroup(const Player& player) const {
+  return sumOf(valuesOf(getNotInGroup(player),
+                        [](const BoardItem& item) { return bare(item) && notAvm(item); }));
+}
+
+BoardStatistics::SquareValues BoardStatistics::getMortgageNotInGroup(const Player& player) const {
+  return valuesOf(getNotInGroup(player), notAvm);
+}
+
+int BoardStatistics::getMortgagePriceNotInGroupAVM(const Player& player) const {
+  return sumOf(valuesOf(getNotInGroup(player), bare));
+}
+
+BoardStatistics::SquareValues BoardStatistics::getMortgageNotInGroupAVM(
+    const Player& player) const {
+  return valuesOf(getNotInGroup(player), [](const BoardItem&) { return true; });
+}
+
+}  // namespace zk

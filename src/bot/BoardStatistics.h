@@ -1,0 +1,94 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bot/OrderedMap.h"
+
+namespace zk {
+
+class Board;
+class BoardItem;
+class Game;
+class Player;
+
+// What the computer player reads off the board before it decides: rents within reach of a
+// throw, complete groups, how an estate stands between a player and its opponents, the money
+// a group still needs for buildings and what mortgaging could raise. Every query takes the
+// player it reasons for. Only getSumRent and getDiceOfPlayer change anything: the figures
+// below that the building plan reads afterwards.
+class BoardStatistics {
+ public:
+  using Squares = std::vector<BoardItem*>;
+  using SquareValues = OrderedMap<BoardItem*, int>;
+
+  explicit BoardStatistics(Game& game) : myGame(game) {}
+
+  Game& game() const { return myGame; }
+  Board& board() const;
+
+  Squares getLandItem4Player(const Player& player) const;
+  Squares getLands(const Player& player) const;
+  int getCountLandItem4Player(const Player& player) const;
+  int getCountLandGrup4Player(const Player& player) const;
+  int getLandNotOwner() const;
+  Squares getNotInGroup(const Player& player) const;
+  std::vector<std::string> getOwnerGroup4Player(const Player& player) const;
+  int getAVMCount(const Player& player) const;
+  // 0 … 9: AVM 8, BRIDGE 9; otherwise how the other squares of the group are held.
+  int getItemType4Owner(const BoardItem& item, const Player& player) const;
+  OrderedMap<int, int> getLandStatus4Player(const Player& player) const;
+  OrderedMap<std::string, int> getLandStatusWCode4Player(const Player& player) const;
+  OrderedMap<std::string, int> getHomeCounts(const Player& player) const;
+  OrderedMap<const Player*, int> getPlayerAndPositions(const Player& player) const;
+
+  static double getDiceRate(int dice);
+  // The fixed landing weight of a distance 2 … 12 (0 outside).
+  static double getLandingWeight(int distance);
+  std::vector<OrderedMap<int, const Player*>> getDiceOfPlayer(const Player& player);
+  OrderedMap<std::string, double> getDiceProbabilityByGroup(const Player& player);
+  double getSumRent(const Player& player);
+  // No player (null) sums the rents of every owned square.
+  double getSumRentByOneTour(const Player* player) const;
+  double getAvgRent4Dice(const Player& player) const;
+  int calculateMaxRent(const Player& player) const;
+
+  static int getBuildHouseValue(const std::string& groupCode);
+  static int calculateMaxBudget4House(const std::string& groupCode, int homeCount);
+  static int calculateMinBudget4House(const std::string& groupCode, int homeCount);
+  int getPossibleBuildingCost4Player(const Player& player) const;
+
+  int getMortgagePrice(const Player& player) const;
+  SquareValues getMortgageAll(const Player& player) const;
+  SquareValues getMortgageAllWHome(const Player& player) const;
+  int getMortgagePriceNotInGroup(const Player& player) const;
+  SquareValues getMortgageNotInGroup(const Player& player) const;
+  int getMortgagePriceNotInGroupAVM(const Player& player) const;
+  SquareValues getMortgageNotInGroupAVM(const Player& player) const;
+
+  // Not bankrupt and not the player.
+  std::vector<const Player*> opponents(const Player& player) const;
+  // The square `distance` steps ahead of a position (none past the board).
+  BoardItem* ahead(int position, int distance) const;
+  // The rent a square asks at its building level; bare land doubled for a whole group.
+  static int currentRent(const BoardItem& item);
+
+  // How often getSumRent has met an opponent's built estate at each distance 2 … 12, over the
+  // whole game and all computer players. The decisions read only which distances occurred and
+  // whether 6, 7 or 8 did, so counts serve where a list would grow without end in a long game.
+  std::int64_t diceSeen(int distance) const;
+  std::int64_t diceSeen678() const { return diceSeen(6) + diceSeen(7) + diceSeen(8); }
+
+  // Statistics of the last calls, read by the building plan.
+  int noOwnerLandCount = 0;
+  double probability = 0;
+  std::vector<int> otherPlayerDiceList;
+  double myProb = 0;
+
+ private:
+  Game& myGame;
+  std::array<std::int64_t, 13> myDiceCounts{};
+};
+
+}  // namespace zk

@@ -1,0 +1,245 @@
+#include "bot/BuildingPlan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "bot/BoardStatistics.h"
+#include "bot/BotMath.h"
+#include "bot/GroupOrder.h"
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "model/Player.h"
+#include "model/TuvrikUtils.h"
+
+namespace zk {
+
+namespace {
+
+constexpr double kExposed = 0.35;
+constexpr double kRentHeavy = 0.6;
+
+OrderedValueMap toValueMap(const OrderedMap<std::string, double>& map) {
+  return OrderedValueMap(map.begin(), map.end());
+}
+
+double sumOf(const BuildingBudgets& budgets) {
+  double sum = 0;
+  for (const auto& entry : budgets) sum += entry.second;
+  return sum;
+}
+
+int thresholdOf(const std::string& g) {
+  if (g == "1") return 10000;
+  if (g == "2") return 15000;
+  if (g == "3" || g == "4") return 30000;
+  if (g == "5" || g == "6" || g == "7") return 45000;
+  if (g == "8") return 40000;
+  return 0;
+}
+
+// What phase 2 does with one group: put a budget (and perhaps stop), or pass it by.
+struct Decision {
+  std::optional<double> budget;
+  bool stop = false;
+  static Decision set(double value) { return {value, false}; }
+  static Decision setAndStop(double value) { return {value, true}; }
+  static Decision none() { return {std::nullopt, false}; }
+};
+
+}  // namespace
+
+BuildingBudgets BuildingPlan::buildHouseBreakEven(const Player& player) const {
+  BuildingBudgets factors;
+  std::string previous;
+  for (const BoardItem* item : stats.getLands(player)) {
+    if (item->getGroupCode() != previous) {
+      factors.set(item->getGroupCode(), stats.board().getMinBreakEvenFactor(item->getGroupCode()));
+    }
+    previous = item->getGroupCode();
+  }
+  return factors;
+}
+
+BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
+  const double B = player.getBudget();
+  const double H = stats.getSumRentByOneTour(&player);
+  const double S = stats.getSumRent(player);
+  const double R = stats.calculateMaxRent(player);
+  const OrderedValueMap exposure =
+      TuvrikUtils::sortByValue(toValueMap(stats.getDiceProbabilityByGroup(player)));
+  const OrderedValueMap breakEven =
+      TuvrikUtils::sortByValue(toValueMap(buildHouseBreakEven(player)));
+  const BoardStatistics::Squares lands = stats.getLands(player);
+  const OrderedMap<std::string, int> homes = stats.getHomeCounts(player);
+  BuildingBudgets result;
+  double s = 0;
+
+  for (const auto& [g, factor] : breakEven) {
+    int redeem = 0;
+    for (const BoardItem* item : lands) {
+      if (item->getGroupCode() == g && item->getIsMortgaged()) {
+        redeem += botmath::toInt(item->getMortgage() * 0.1 + item->getMortgage());
+      }
+    }
+    s += sumOf(result);
+    const int k = (g == "1" || g == "8") ? 2 : 3;
+    const int c = stats.board().getMinBuildingCountByBreakEven(g);
+    const int need = std::max(0, c * k - homes.get(g, 0));
+    const int v = BoardStatistics::getBuildHouseValue(g);
+    if ((B - R - s) - redeem >= v * need) result.set(g, static_cast<double>(need) * v);
+  }
+
+  const double MPN = stats.getMortgagePriceNotInGroup(player);
+  OrderedMap<std::string, int> costs;
+  for (const BoardItem* item : lands) {
+    if (!costs.contains(item->getGroupCode()))
+      costs.set(item->getGroupCode(), item->getBuildingCost());
+  }
+  // No rent on the board at all leaves the share undefined: it counts as below every mark.
+  const double q = botmath::ratio(S, H);
+  const bool single = costs.size() == 1;
+  const std::int64_t c678 = stats.diceSeen678();
+  const std::size_t oPDL = stats.otherPlayerDiceList.size();
+
+  for (std::size_t index = exposure.size(); index-- > 0;) {
+    const std::string& g = exposure[index].first;
+    const double p = exposure[index].second;
+    const int h = homes.get(g, 0);
+    const double maxB = BoardStatistics::calculateMaxBudget4House(g, h);
+    const double minB = BoardStatistics::calculateMinBudget4House(g, h);
+    double t = 0;
+    for (const BoardItem* item : lands) {
+      if (item->getGroupCode() == g && item->getIsMortgaged()) {
+        t += item->getMortgage() * 0.1 + item->getMortgage();
+      }
+    }
+    if (s == 0 && !result.empty()) s = sumOf(result);
+    if (result.get(g, 0) > 0) continue;
+    if (maxB == 0 && minB == 0) {
+      result.set(g, 0);
+      continue;
+    }
+    const double aI = B - s - t;
+    const double aJ = aI - R;
+    const double aK = aI + MPN;
+    const double aL = aI + MPN - R;
+    const double cost = costs.get(g, 0);
+    // Cut to whole buildings of the group, never below 0; a group without a building cost
+    // has nothing to cut to.
+    auto whole = [cost](double value) {
+      const double v = std::max(value, 0.0);
+      return cost == 0 ? v : v - std::fmod(v, cost);
+    };
+    auto threshold = [&]() {
+      const int mark = thresholdOf(g);
+      if (mark == 0) return Decision::none();
+      if (h > 6) return Decision::setAndStop(0);
+      if (aI < mark) return Decision::none();
+      return Decision::setAndStop(mark);
+    };
+    Decision d;
+    if (aI <= minB) {
+      double value = 0;
+      if (aI < R && p < kExposed) {
+        value = 0;
+      } else if (aI < R && c678 >= 1) {
+        value = (aK <= R || q >= kRentHeavy) ? 0 : whole(aK - R);
+      } else if (aI < R) {
+        if (MPN >= R) {
+          value = oPDL >= 3 ? whole(aI) : 0;
+        } else {
+          value = q >= kRentHeavy ? 0 : whole(aK - R);
+        }
+      } else if (p >= kExposed) {
+        value = aK >= minB + R ? whole(std::min(aK - R, minB)) : whole(aJ);
+      } else {
+        value = (oPDL > 2 || g == "8") ? whole(aJ) : 0;
+      }
+      d = Decision::setAndStop(value);
+    } else if (aI <= maxB && single) {
+      if (R == 0 && p < kExposed) {
+        d = Decision::setAndStop(S <= MPN ? whole(aI) : whole(aI * p));
+      } else if (R == 0) {
+        d = aK >= maxB  ? Decision::setAndStop(maxB)
+            : minB >= 1 ? Decision::setAndStop(minB)
+                        : threshold();
+      } else if (aI > R) {
+        double value = (p < kExposed || c678 >= 1) ? whole(aJ) : aK >= maxB + R ? maxB : whole(aI);
+        d = Decision::setAndStop(value);
+      } else if (c678 >= 1) {
+        d = Decision::setAndStop(p < kExposed ? 0 : whole(aL));
+      } else {
+        d = Decision::setAndStop(p < kExposed ? whole(aK - R) : aK >= maxB + R ? maxB : 0);
+      }
+    } else if (aI <= maxB) {
+      if (R == 0 && p >= kExposed) {
+        d = aK >= maxB ? Decision::set(maxB) : minB >= 1 ? Decision::set(minB) : threshold();
+      } else if (R == 0) {
+        d = Decision::set(minB >= 1 ? minB : aK > maxB ? maxB : whole(aI * p));
+      } else if (aI <= R && c678 == 0) {
+        d = Decision::set(p >= kExposed ? (aK >= maxB ? maxB : whole(aI)) : whole(aL));
+      } else if (aI <= R) {
+        d = Decision::set(p < kExposed ? 0 : whole(aL));
+      } else {
+        double value = (p < kExposed || c678 >= 1) ? whole(aJ)
+                       : aK >= maxB                ? maxB
+                       : minB < 1                  ? whole(aI)
+                                                   : whole(minB);
+        d = Decision::set(value);
+      }
+    } else if (aI >= R) {
+      double value = 0;
+      if (c678 >= 1) {
+        value = whole(std::min(aJ, maxB));
+      } else if (p >= kExposed) {
+        value = stats.myProb <= 0.25 ? maxB : whole(std::min(aJ, maxB));
+      } else {
+        value = oPDL > 2 ? whole(std::min(aJ, maxB)) : whole(aI * p);
+      }
+      d = Decision::set(value);
+    } else {
+      d = Decision::set(c678 >= 1 ? 0 : MPN > R ? maxB : whole(aK - R));
+    }
+    if (d.budget) result.set(g, *d.budget);
+    if (d.stop) return result;
+  }
+  return result;
+}
+
+BuildPlan BuildingPlan::buildHouse(const Player& player) {
+  const BuildingBudgets budgets = calculateBudget4BuildHouse(player);
+  BuildPlan plan;
+  int cash = player.getBudget();
+  for (const auto& [g, budget] : budgets) {
+    std::optional<std::vector<BoardItem*>> group = stats.board().getGroupItems(g);
+    if (!group || group->empty()) continue;
+    std::vector<BoardItem*> squares = *group;
+    sortByBuildings(squares);
+    const int value = BoardStatistics::getBuildHouseValue(g);
+    int n = value == 0 ? 0 : botmath::toInt(budget / value);
+    std::size_t index = 0;
+    std::size_t sincePlaced = 0;
+    while (n > 0 && sincePlaced < squares.size()) {
+      BoardItem* square = squares[index];
+      const int planned = plan.get(square, 0);
+      const bool takes = square->getOwner() == &player && !square->getIsMortgaged() &&
+                         square->getType() == ItemType::LAND &&
+                         square->getBuildingCount() + planned < 5 &&
+                         square->getBuildingCost() <= cash;
+      if (takes) {
+        plan[square] += 1;
+        cash -= square->getBuildingCost();
+        --n;
+        sincePlaced = 0;
+      } else {
+        ++sincePlaced;
+      }
+      index = (index + 1) % squares.size();
+    }
+  }
+  return plan;
+}
+
+}  // namespace zk

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "bot/OrderedMap.h"
+
+namespace zk {
+
+class BoardItem;
+class BoardStatistics;
+class Player;
+
+using BuildingBudgets = OrderedMap<std::string, double>;
+using BuildPlan = OrderedMap<BoardItem*, int>;
+
+// How much money the computer player puts into buildings on each complete group before its
+// throw, and which squares get how many buildings. The budget weighs the cash against the rent
+// the next throw may cost, how likely opponents are to land on each group, the buildings the
+// break-even table asks for and the cost of redeeming the group first.
+class BuildingPlan {
+ public:
+  explicit BuildingPlan(BoardStatistics& stats) : stats(stats) {}
+
+  // Group → the lowest break-even factor of its building levels, for the complete groups.
+  BuildingBudgets buildHouseBreakEven(const Player& player) const;
+  BuildingBudgets calculateBudget4BuildHouse(const Player& player);
+  // Square → buildings to add, from the budgets asked anew. Never past a hotel, only on the
+  // player's own unmortgaged squares, and only while the player's cash covers every building
+  // planned so far; the placing stops after a pass over the group that places nothing.
+  BuildPlan buildHouse(const Player& player);
+
+ private:
+  BoardStatistics& stats;
+};
+
+}  // namespace zk

@@ -1,0 +1,240 @@
+#include "bot/EstateValuation.h"
+
+#include <algorithm>
+
+#include "bot/BoardStatistics.h"
+#include "bot/BotMath.h"
+#include "host/Culture.h"
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "model/ExtensionMethods.h"
+#include "model/Player.h"
+#include "start/Game.h"
+
+namespace zk {
+
+namespace {
+
+// The buy budget of one row of the table: by the number of the player's complete groups.
+struct Row {
+  int none;
+  int one;
+  int more;
+  int pick(int groups) const { return groups == 0 ? none : groups == 1 ? one : more; }
+};
+
+}  // namespace
+
+int EstateValuation::getLandBuyBudget(const Player& player, const BoardItem& item) const {
+  const int B = player.getBudget();
+  const int MP = stats.getMortgagePrice(player);
+  const int G = stats.getCountLandGrup4Player(player);
+  const int AR = botmath::toInt(stats.getAvgRent4Dice(player));
+  const int H = botmath::toInt(stats.getSumRentByOneTour(&player));
+  const int R = stats.calculateMaxRent(player);
+  const int P = stats.getPossibleBuildingCost4Player(player);
+  int r = 0;
+  switch (item.getType()) {
+    case ItemType::LAND: {
+      switch (stats.getItemType4Owner(item, player)) {
+        case 1:
+          r = Row{B + MP / 2 - AR, B + MP / 3 - AR - P - H / 12, B - R - P - H / 10}.pick(G);
+          break;
+        case 2:
+          r = Row{B + (3 * MP) / 4 - AR, B + (2 * MP) / 3 - AR - H / 20, B + MP / 2 - AR - H / 18}
+                  .pick(G);
+          break;
+        case 3: {
+          const BoardItem* first = item.getRelatedItems() && !item.getRelatedItems()->empty()
+                                       ? item.getRelatedItems()->front()
+                                       : nullptr;
+          const Player* owner = first ? first->getOwner() : nullptr;
+          const int E = owner ? stats.getCountLandGrup4Player(*owner) : 0;
+          if (E == 0) {
+            r = Row{B + (3 * MP) / 4 - AR, B + (2 * MP) / 3 - AR - P, B + MP / 2 - AR - P - H / 15}
+                    .pick(G);
+          } else if (E == G) {
+            r = B + (3 * MP) / 4 - AR - H / 20;
+          } else if (E > G) {
+            r = B + (2 * MP) / 3 - AR - H / 18;
+          } else {
+            r = B + MP / 2 - AR - H / 15;
+          }
+          break;
+        }
+        case 4:
+          r = Row{B + MP / 2 - AR, B + MP / 3 - AR - H / 18, B + MP / 4 - R - P - H / 15}.pick(G);
+          break;
+        case 5:
+          r = Row{B - R - H / 7, B - R - P - H / 6, B - R - P - H / 5}.pick(G);
+          break;
+        case 6:
+          r = Row{B + MP / 2 - AR - H / 10, B + MP / 3 - AR - P - H / 9, B - R - P - H / 8}.pick(G);
+          break;
+        case 7:
+          r = B - R - H / 4;
+          break;
+        default:
+          r = 0;
+      }
+      break;
+    }
+    case ItemType::AVM:
+      r = Row{B + MP / 2 - AR - H / 18, B + MP / 3 - AR - H / 15, B + MP / 4 - AR - H / 12}.pick(G);
+      break;
+    case ItemType::BRIDGE:
+      r = Row{B + MP / 2 - AR - H / 8, B + MP / 3 - R - P - H / 6, B - R - P - H / 5}.pick(G);
+      break;
+    default:
+      r = 0;
+  }
+  r = std::max(r, 0);
+  const int price = item.getPrice();
+  // Just short of the price: the player stretches to it.
+  if (price - r > 0 && price - r < price / 20) return price;
+  return r;
+}
+
+double EstateValuation::getMaxOffer(const BoardItem& item) const {
+  const int price = item.getPrice();
+  if (item.getType() != ItemType::LAND) return price + price / 2;
+  const int n = stats.getLandNotOwner();
+  if (n >= 16) return price + price / 4;
+  if (n >= 10) return price + price / 2;
+  const std::string& g = item.getGroupCode();
+  if (g == "1" || g == "2") return 2 * price;
+  if (g == "3" || g == "4") return price + price / 2;
+  if (g == "5" || g == "6") return price + price / 2 - 5000;
+  return price + price / 2 - 7000;
+}
+
+double EstateValuation::getLandsBudget4Auction(const Player& player, const BoardItem& item) const {
+  const OrderedMap<int, int> status = stats.getLandStatus4Player(player);
+  if (status.empty()) return 0;
+  int wanted = 0;
+  for (int type : {2, 4, 6}) {
+    if (status.contains(type)) {
+      wanted = type;
+      break;
+    }
+  }
+  if (wanted == 0) return BoardStatistics::calculateMinBudget4House(item.getGroupCode(), 0);
+  double sum = 0;
+  for (const auto& [code, type] : stats.getLandStatusWCode4Player(player)) {
+    if (type == wanted) sum += BoardStatistics::calculateMinBudget4House(code, 0);
+  }
+  return sum;
+}
+
+const Player* EstateValuation::getAuctionPlayer(const BoardItem& item, const Player& player) const {
+  const Player* rival = nullptr;
+  int level = 0;
+  for (const Player* q : stats.opponents(player)) {
+    const int t = stats.getItemType4Owner(item, *q);
+    if (t == 2 && level != 2) {
+      rival = q;
+      level = 2;
+    } else if (t == 4 && level != 2) {
+      rival = q;
+      level = 4;
+    } else if (t == 6 && level != 2 && level != 4) {
+      rival = q;
+      level = 6;
+    }
+  }
+  return rival;
+}
+
+bool EstateValuation::haveTradeChance(const BoardItem& item, const Player& player) const {
+  const Player* rival = getAuctionPlayer(item, player);
+  if (!rival) return false;
+  for (const BoardItem* mine : stats.getNotInGroup(player)) {
+    if (!mine->getRelatedItems()) continue;
+    for (const BoardItem* other : *mine->getRelatedItems()) {
+      if (other && other->getOwner() == rival) return true;
+    }
+  }
+  return false;
+}
+
+std::vector<BoardItem*> EstateValuation::getItemGroupList4PlayerGroup(
+    const std::string& groupCode) const {
+  std::vector<BoardItem*> found;
+  for (const auto& item : stats.board().getItems()) {
+    if (item->getGroupCode() == groupCode) found.push_back(item.get());
+  }
+  return found;
+}
+
+double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
+                                         const BoardItem* swapItem) const {
+  if (!swapItem) return 0;
+  const Player* owner = swapItem->getOwner();
+  const int price = swapItem->getPrice();
+  double f = 1.0;
+  int m = 0;
+  if (swapItem->getType() == ItemType::LAND) {
+    const double factor =
+        stats.board().getBreakEvenFactor(swapItem->getGroupCode(), RentalType::THREEHOUSES);
+    f = std::max(1.0, botmath::ratio(13.0, factor));
+    const int g = ExtensionMethods::ToInt(swapItem->getGroupCode(), Culture());
+    const int divisor = 5 - g / 2;
+    // Group codes 10 and 11 would divide by 0: no deduction then.
+    m = divisor == 0 ? 0 : price / divisor;
+  }
+  switch (stats.getItemType4Owner(*swapItem, swapPlayer)) {
+    case 2:
+      f = f * 8 / 5;
+      break;
+    case 3:
+    case 7:
+      f = f * 3 * 0.125;
+      break;
+    case 4:
+      f = f * 5 * 0.25;
+      break;
+    case 5:
+      f = f * 4 / 5;
+      break;
+    case 6:
+      f = f * 10 / 9;
+      break;
+    case 8:
+      f = f * (static_cast<double>(getItemGroupList4PlayerGroup("8").size()) + 7) / 5;
+      break;
+    case 9:
+      f = f * 3 * 0.25 * (static_cast<double>(getItemGroupList4PlayerGroup("9").size()) + 5) / 5;
+      break;
+    default:
+      break;
+  }
+  const int playerGroups = stats.getCountLandGrup4Player(swapPlayer);
+  if (playerGroups == 0) {
+    f = f * 3 * 0.5;
+  } else if (playerGroups >= 2) {
+    f = (f + f) / 3;
+  }
+  const int ownerGroups = owner ? stats.getCountLandGrup4Player(*owner) : 0;
+  if (ownerGroups == 0) {
+    f = f * 19 / 18;
+  } else if (ownerGroups >= 2) {
+    f = f * 18 / 19;
+  }
+  for (int lands : {stats.getCountLandItem4Player(swapPlayer),
+                    owner ? stats.getCountLandItem4Player(*owner) : 0}) {
+    if (lands <= 3) {
+      f = f * 19 / 18;
+    } else if (lands <= 5) {
+      f = f * 20 / 19;
+    } else if (lands >= 8) {
+      f = f * 12 / 13;
+    }
+  }
+  if (swapPlayer.getBudget() < 0.5 * stats.getSumRentByOneTour(&swapPlayer)) f = f * 15 / 14;
+  if (owner && owner->getBudget() < stats.getSumRentByOneTour(owner) / 6) f = f * 18 / 19;
+  const int related =
+      swapItem->getRelatedItems() ? static_cast<int>(swapItem->getRelatedItems()->size()) : 0;
+  return f * price - m + ((related + 1) * swapItem->getBuildingCost()) / 10;
+}
+
+}  // namespace zk

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class BoardItem;
+class BoardStatistics;
+class Player;
+
+// The computer player's money view of an estate: the most it pays for one it landed on, the
+// usual upper price, the building money it keeps back in auctions, the rival an estate matters
+// most to, and its own valuation of any estate (the price of every trade).
+class EstateValuation {
+ public:
+  explicit EstateValuation(BoardStatistics& stats) : stats(stats) {}
+
+  // The most the player would pay for the unowned estate now; 0 for any other square.
+  int getLandBuyBudget(const Player& player, const BoardItem& item) const;
+  double getMaxOffer(const BoardItem& item) const;
+  double getLandsBudget4Auction(const Player& player, const BoardItem& item) const;
+  const Player* getAuctionPlayer(const BoardItem& item, const Player& player) const;
+  bool haveTradeChance(const BoardItem& item, const Player& player) const;
+  // The valuation of the estate for the player; 0 for no square.
+  double getSwapItemPrice(const Player& swapPlayer, const BoardItem* swapItem) const;
+  std::vector<BoardItem*> getItemGroupList4PlayerGroup(const std::string& groupCode) const;
+
+ private:
+  BoardStatistics& stats;
+};
+
+}  // namespace zk

@@ -1,0 +1,232 @@
+#include "bot/MortgageChoice.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <limits>
+#include <numeric>
+#include <unordered_set>
+
+namespace zk {
+
+namespace {
+
+using Mask = std::uint64_t;
+
+// Which sums a prefix of the values reaches with at most q of them, as bit sets over the sums
+// in units of the values' common divisor. Exact, so the search below never backtracks; built
+// only for non-negative values whose total in those units stays small (board figures do).
+class Reach {
+ public:
+  static constexpr std::int64_t kMaxUnits = 1 << 14;
+
+  Reach() = default;
+  // Sets for at most `most` values; a set for more is the set for the prefix's own size.
+  Reach(const std::vector<std::int64_t>& values, std::size_t most) {
+    std::int64_t divisor = 0;
+    std::int64_t total = 0;
+    for (std::int64_t v : values) {
+      if (v < 0) return;
+      divisor = std::gcd(divisor, v);
+      total += v;
+    }
+    if (divisor == 0) divisor = 1;
+    if (total / divisor > kMaxUnits) return;
+    unit = divisor;
+    units = total / divisor + 1;
+    words = static_cast<std::size_t>(units + 63) / 64;
+    k = values.size();
+    qMax = std::min(most, k);
+    sets.assign((k + 1) * (qMax + 1) * words, 0);
+    for (std::size_t q = 0; q <= qMax; ++q) at(0, q)[0] = 1;
+    for (std::size_t b = 0; b < k; ++b) {
+      const auto shift = static_cast<std::size_t>(values[b] / unit);
+      at(b + 1, 0)[0] = 1;
+      for (std::size_t q = 1; q <= qMax; ++q) {
+        if (q > b + 1) {
+          std::copy(at(b + 1, b + 1), at(b + 1, b + 1) + words, at(b + 1, q));
+          continue;
+        }
+        std::uint64_t* out = at(b + 1, q);
+        const std::uint64_t* without = at(b, q);
+        const std::uint64_t* with = at(b, q - 1);
+        for (std::size_t w = 0; w < words; ++w) out[w] = without[w];
+        orShifted(out, with, shift);
+      }
+    }
+    built = true;
+  }
+
+  bool exact() const { return built; }
+
+  // Whether some subset of values 0 … b−1, at most q of them, sums into [low, high).
+  bool any(int b, int q, std::int64_t low, std::int64_t high) const {
+    if (high <= 0) return false;
+    const std::int64_t from = low <= 0 ? 0 : (low + unit - 1) / unit;
+    const std::int64_t to = std::min(units, (high + unit - 1) / unit);
+    if (from >= to) return false;
+    const std::uint64_t* set =
+        at(static_cast<std::size_t>(b), std::min(static_cast<std::size_t>(q), qMax));
+    for (auto bit = static_cast<std::size_t>(from); bit < static_cast<std::size_t>(to);) {
+      const std::size_t w = bit / 64;
+      const std::size_t offset = bit % 64;
+      std::uint64_t word = set[w] >> offset;
+      const std::size_t span =
+          std::min<std::size_t>(64 - offset, static_cast<std::size_t>(to) - bit);
+      if (span < 64) word &= (std::uint64_t{1} << span) - 1;
+      if (word) return true;
+      bit += span;
+    }
+    return false;
+  }
+
+ private:
+  std::uint64_t* at(std::size_t b, std::size_t q) { return &sets[(b * (qMax + 1) + q) * words]; }
+  const std::uint64_t* at(std::size_t b, std::size_t q) const {
+    return &sets[(b * (qMax + 1) + q) * words];
+  }
+  void orShifted(std::uint64_t* out, const std::uint64_t* in, std::size_t shift) const {
+    const std::size_t whole = shift / 64;
+    const std::size_t part = shift % 64;
+    for (std::size_t w = words; w-- > whole;) {
+      std::uint64_t word = in[w - whole] << part;
+      if (part && w > whole) word |= in[w - whole - 1] >> (64 - part);
+      out[w] |= word;
+    }
+  }
+
+  bool built = false;
+  std::int64_t unit = 1;
+  std::int64_t units = 0;
+  std::size_t words = 0;
+  std::size_t k = 0;
+  std::size_t qMax = 0;
+  std::vector<std::uint64_t> sets;
+};
+
+// Searches the smallest subsets of a prefix of the values. Bounds prune exactly: a branch is
+// left only when no subset below it can land in the wanted range. A prefix, count and sum
+// already found empty stays empty for later searches, whose ranges only shrink.
+class Search {
+ public:
+  explicit Search(const std::vector<int>& values) : v(values.begin(), values.end()) {
+    const std::size_t k = v.size();
+    most.assign(k + 1, std::vector<std::int64_t>(k + 1, 0));
+    least.assign(k + 1, std::vector<std::int64_t>(k + 1, 0));
+    for (std::size_t b = 1; b <= k; ++b) {
+      std::vector<std::int64_t> prefix(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(b));
+      std::sort(prefix.begin(), prefix.end(), std::greater<>());
+      for (std::size_t q = 1; q <= k; ++q) {
+        // With at most q values: the q largest positive ones, or the q most negative.
+        const std::int64_t up = q <= b && prefix[q - 1] > 0 ? prefix[q - 1] : 0;
+        const std::int64_t down = q <= b && prefix[b - q] < 0 ? prefix[b - q] : 0;
+        most[b][q] = most[b][q - 1] + up;
+        least[b][q] = least[b][q - 1] + down;
+      }
+    }
+  }
+
+  // From here on only sets of at most `most` values are looked for.
+  void narrowTo(int most) { reach = Reach(v, static_cast<std::size_t>(most)); }
+
+  // The smallest mask above `from` with at most `count` values and a sum in [low, high).
+  bool next(Mask from, int count, std::int64_t low, std::int64_t high, Mask& found) {
+    const int k = static_cast<int>(v.size());
+    for (int j = 0; j < k; ++j) {
+      if (from & (Mask{1} << j)) continue;
+      const Mask fixed = (j + 1 < 64 ? (from >> (j + 1)) << (j + 1) : 0) | (Mask{1} << j);
+      const int fixedCount = std::popcount(fixed);
+      if (fixedCount > count) continue;
+      const std::int64_t fixedSum = sumOf(fixed);
+      Mask lower = 0;
+      if (smallest(j, count - fixedCount, low - fixedSum, high - fixedSum, lower)) {
+        found = fixed | lower;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::int64_t sumOf(Mask mask) const {
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (mask & (Mask{1} << i)) sum += v[i];
+    }
+    return sum;
+  }
+
+ private:
+  // The smallest subset of values 0 … b−1 with at most q of them and a sum in [low, high).
+  bool smallest(int b, int q, std::int64_t low, std::int64_t high, Mask& found) {
+    if (low <= 0 && 0 < high) {
+      found = 0;
+      return true;
+    }
+    if (b == 0 || q <= 0) return false;
+    const auto bb = static_cast<std::size_t>(b);
+    const auto qq = static_cast<std::size_t>(std::min(q, b));
+    if (most[bb][qq] < low || least[bb][qq] >= high) return false;
+    if (reach.exact() && !reach.any(b, static_cast<int>(qq), low, high)) return false;
+    const Key key{b, qq, low};
+    if (empty.count(key)) return false;
+    Mask lower = 0;
+    if (smallest(b - 1, q, low, high, lower)) {
+      found = lower;
+      return true;
+    }
+    const std::int64_t value = v[bb - 1];
+    if (smallest(b - 1, q - 1, low - value, high - value, lower)) {
+      found = lower | (Mask{1} << (b - 1));
+      return true;
+    }
+    empty.insert(key);
+    return false;
+  }
+
+  struct Key {
+    int b;
+    std::size_t q;
+    std::int64_t low;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<std::int64_t>()(key.low) * 1315423911u ^
+             (static_cast<std::size_t>(key.b) << 8 | key.q);
+    }
+  };
+
+  std::vector<std::int64_t> v;
+  std::vector<std::vector<std::int64_t>> most;
+  std::vector<std::vector<std::int64_t>> least;
+  Reach reach;
+  std::unordered_set<Key, KeyHash> empty;
+};
+
+}  // namespace
+
+std::vector<int> MortgageChoice::choose(const std::vector<int>& values, int amount) {
+  std::vector<int> chosen;
+  // More values than a mask holds cannot come from one board.
+  if (values.empty() || values.size() >= 64) return chosen;
+  Search search(values);
+  constexpr std::int64_t kUnbounded = std::numeric_limits<std::int64_t>::max() / 4;
+  const int k = static_cast<int>(values.size());
+  Mask best = 0;
+  if (!search.next(0, k, amount, kUnbounded, best)) return chosen;
+  // Replacements never hold more values than the first cover.
+  search.narrowTo(std::popcount(best));
+  for (;;) {
+    const std::int64_t excess = search.sumOf(best) - amount;
+    if (excess <= 0) break;
+    Mask better = 0;
+    if (!search.next(best, std::popcount(best), amount, amount + excess, better)) break;
+    best = better;
+  }
+  for (int i = 0; i < k; ++i) {
+    if (best & (Mask{1} << i)) chosen.push_back(i);
+  }
+  return chosen;
+}
+
+}  // namespace zk

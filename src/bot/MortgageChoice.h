@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace zk {
+
+// The payment plan's choice of mortgages: among the candidate sets of values (each value
+// alone, then every earlier candidate with it added, value by value), the first that covers
+// the amount, replaced by a later one only when that has no more values and strictly less
+// excess. The candidates in that order are the binary numbers 1 … 2^k − 1 with bit i standing
+// for value i, so the choice is found by searching for each next replacement directly instead
+// of forming 2^k − 1 sets.
+class MortgageChoice {
+ public:
+  // The positions of the chosen values in their order (ascending); empty when nothing covers.
+  static std::vector<int> choose(const std::vector<int>& values, int amount);
+};
+
+}  // namespace zk

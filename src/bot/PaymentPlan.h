@@ -1,0 +1,53 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bot/BoardStatistics.h"
+#include "bot/OrderedMap.h"
+
+namespace zk {
+
+class BoardItem;
+class Player;
+
+// A payment plan: the square's board index in digits → 0 mortgages it; "X" and the index → n
+// sells n buildings of it. Entries are carried out in order.
+using PayPlan = OrderedMap<std::string, int>;
+
+// How the computer player raises money it owes, which mortgaged estates it redeems when money
+// is plentiful, and how it leaves jail.
+class PaymentPlan {
+ public:
+  explicit PaymentPlan(BoardStatistics& stats) : stats(stats) {}
+
+  // None when the budget already covers the amount. Mortgages outside complete groups first,
+  // then also malls, then any untouched group, and only then building sales. Sales are placed
+  // only on the player's own squares.
+  std::optional<PayPlan> payRent(const Player& player, int rentValue);
+  // The cheapest choice of squares raising at least rentValue; empty when none covers.
+  static std::vector<BoardItem*> payRentWithMortgage(const BoardStatistics::SquareValues& map,
+                                                     int rentValue);
+  // Group-level sales ("b" and an index → 0 mortgages that square; a group code → n sales).
+  OrderedMap<std::string, int> sellHouse(const Player& player,
+                                         const BoardStatistics::SquareValues& map, int rentValue);
+  std::vector<BoardItem*> RemoveMortgage(const Player& player) const;
+  // 0 stay and throw for doubles, 1 pay the fine, 2 use a jail card.
+  int jailDesicion(const Player& player);
+
+  // The plan for a debt, carried on past payRent's plan until budget and proceeds cover the
+  // amount: remaining buildings sold, most built first, then every other estate mortgaged. It
+  // falls short only when the player's worth does. None when the budget covers the amount.
+  std::optional<PayPlan> getDebtPlan(const Player& player, int amount);
+  // The money the plan raises when carried out on the board as it stands.
+  int planProceeds(const Player& player, const PayPlan& plan) const;
+  // The square of a plan key (digits, or "X" and digits); none for any other key.
+  BoardItem* planSquare(const std::string& key) const;
+
+ private:
+  void placeSales(const Player& player, const std::string& groupCode, int sales, PayPlan& plan);
+
+  BoardStatistics& stats;
+};
+
+}  // namespace zk

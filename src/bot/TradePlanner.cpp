@@ -1,0 +1,278 @@
+#include "bot/TradePlanner.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "bot/BoardStatistics.h"
+#include "bot/BotMath.h"
+#include "bot/EstateValuation.h"
+#include "bot/ItemComparators.h"
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "model/Player.h"
+#include "start/Game.h"
+
+namespace zk {
+
+namespace {
+
+void removeFrom(TradePlanner::Squares& list, const BoardItem* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+int relatedCount(const BoardItem& item) {
+  return item.getRelatedItems() ? static_cast<int>(item.getRelatedItems()->size()) : 0;
+}
+
+}  // namespace
+
+int TradePlanner::priceFor(const Player& player, const BoardItem* item) const {
+  return botmath::toInt(valuation.getSwapItemPrice(player, item));
+}
+
+TradePlanner::Squares TradePlanner::getSwapItems4Group(const Player& player, int type) const {
+  Squares found;
+  for (const auto& item : stats.board().getItems()) {
+    if (item->getType() != ItemType::LAND || !item->getOwner() || item->getOwner() == &player) {
+      continue;
+    }
+    if (stats.getItemType4Owner(*item, player) == type) found.push_back(item.get());
+  }
+  return found;
+}
+
+TradePlanner::Squares TradePlanner::getSwapItems4Group(const Player& player,
+                                                       const std::string& sortType) const {
+  Squares found = getSwapItems4Group(player, 2);
+  sortItem(found, stats.board(), sortType);
+  return found;
+}
+
+TradePlanner::Squares TradePlanner::getSwapItems4Type(const Player& player,
+                                                      const Player& offerPlayer, int type) const {
+  Squares found;
+  for (BoardItem* item : stats.getLandItem4Player(player)) {
+    const bool take = (item->getType() == ItemType::LAND &&
+                       stats.getItemType4Owner(*item, offerPlayer) == type) ||
+                      (item->getType() == ItemType::AVM && type == 8) ||
+                      (item->getType() == ItemType::BRIDGE && type == 9);
+    if (take) found.push_back(item);
+  }
+  return found;
+}
+
+int TradePlanner::getSwapOfferCount(const BoardItem& swapItem, const Player& swapPlayer,
+                                    int swapItemPrice) const {
+  int count = 0;
+  for (const Swap& swap : stats.game().swaps) {
+    if (swap.getSwapItem() != &swapItem || swap.getSwapPlayer() != &swapPlayer) continue;
+    const int p = swap.getItemSwapPrice();
+    if (swapItemPrice - 3000 < p && p < swapItemPrice + 3000) ++count;
+  }
+  return count;
+}
+
+BoardItem* TradePlanner::getSelectItem4SwapInList(const Squares& list, const Player& owner,
+                                                  int price) const {
+  BoardItem* chosen = nullptr;
+  int chosenValue = 0;
+  for (BoardItem* item : list) {
+    const int v = priceFor(owner, item);
+    if (v == price) return item;
+    const bool closer = std::abs(static_cast<long long>(price) - v) <
+                        std::abs(static_cast<long long>(price) - chosenValue);
+    if ((!chosen && v > 0) || closer) {
+      chosen = item;
+      chosenValue = v;
+    }
+  }
+  return chosen;
+}
+
+TradePlanner::Squares TradePlanner::RemoveGroupItem4List(const Squares& list,
+                                                         const BoardItem& item) {
+  Squares kept;
+  for (BoardItem* square : list) {
+    if (square->getGroupCode() != item.getGroupCode()) kept.push_back(square);
+  }
+  return kept;
+}
+
+TradePlanner::Squares TradePlanner::RemoveSwapItems4List(const Squares& list,
+                                                         const Squares& swapItems) {
+  Squares kept;
+  for (BoardItem* square : list) {
+    const bool wanted = std::any_of(
+        swapItems.begin(), swapItems.end(),
+        [square](const BoardItem* s) { return s->getGroupCode() == square->getGroupCode(); });
+    if (!wanted) kept.push_back(square);
+  }
+  return kept;
+}
+
+std::optional<Swap> TradePlanner::offerSwapItem(Player& player) const {
+  const Squares candidates = getSwapItems4Group(player, "BreakEven");
+  for (BoardItem* candidate : candidates) {
+    if (std::optional<Swap> offer = getSwap4Item(player, *candidate, candidates)) return offer;
+  }
+  return std::nullopt;
+}
+
+std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapItem,
+                                               const Squares& swapItems) const {
+  Player* owner = swapItem.getOwner();
+  if (!owner) return std::nullopt;
+  Swap swap(&swapItem);
+  swap.setSwapPlayer(&player);
+  swap.setSwapItemOwner(owner);
+  int a = priceFor(player, &swapItem);
+  swap.setItemSwapPrice(a);
+  switch (getSwapOfferCount(swapItem, player, a)) {
+    case 0:
+      if (owner->getType() == PlayerType::USER) a = a * 9 / 10;
+      break;
+    case 1:
+      break;
+    case 2:
+      a = a * 11 / 10;
+      break;
+    case 3:
+      a = a * 12 / 10;
+      break;
+    default:
+      return std::nullopt;
+  }
+  const bool hasCard = player.getRorodadCardAmount() >= 1;
+  int U = hasCard ? a - RORODAD_VALUE : a;
+  const int c = stats.board().getMinBuildingCountByBreakEven(swapItem.getGroupCode());
+  const int W = std::min(
+      player.getBudget(),
+      std::max(0, stats.getMortgagePriceNotInGroupAVM(player) / 2 + player.getBudget() -
+                      stats.getPossibleBuildingCost4Player(player) -
+                      botmath::toInt(stats.getAvgRent4Dice(player)) -
+                      swapItem.getBuildingCost() * (c - 1) * (relatedCount(swapItem) + 1)));
+
+  Squares P4 = RemoveGroupItem4List(getSwapItems4Type(player, *owner, 4), swapItem);
+  Squares P6 = RemoveGroupItem4List(getSwapItems4Type(player, *owner, 6), swapItem);
+  Squares P5 = RemoveGroupItem4List(getSwapItems4Type(player, *owner, 5), swapItem);
+  Squares P7 = RemoveGroupItem4List(getSwapItems4Type(player, *owner, 7), swapItem);
+  Squares P8 = getSwapItems4Type(player, *owner, 8);
+  Squares P9 = getSwapItems4Type(player, *owner, 9);
+  Squares P1 = getSwapItems4Type(player, *owner, 1);
+  Squares L1;
+  Squares L2;
+  for (BoardItem* s : getSwapItems4Group(*owner, "Price")) {
+    if (s->getOwner() == &player) {
+      L1.push_back(s);
+      continue;
+    }
+    for (BoardItem* t : getSwapItems4Group(*s->getOwner(), "Price")) {
+      if (t->getOwner() == &player) L2.push_back(t);
+    }
+  }
+  L1 = RemoveGroupItem4List(L1, swapItem);
+  L2 = RemoveGroupItem4List(L2, swapItem);
+
+  BoardItem* m = nullptr;
+  int w = 0;
+  if (!L1.empty()) {
+    m = getSelectItem4SwapInList(L1, *owner, U);
+    if (m) w = swapItem.getPrice() - m->getPrice() + priceFor(*owner, m);
+  } else if (!L2.empty()) {
+    m = getSelectItem4SwapInList(L2, *owner, U);
+    if (m) w = priceFor(*owner, m);
+  }
+  if (!m) {
+    m = getSelectItem4SwapInList(P4, *owner, U);
+    if (!m) m = getSelectItem4SwapInList(P6, *owner, U);
+    if (m) w = priceFor(*owner, m);
+  }
+  int credit = 0;
+  if (m) {
+    credit = std::abs(U - w) < 1000 ? U : w;
+  }
+  Squares X;
+  for (const Squares* pool : {&P4, &P6, &P5, &P7, &P8, &P9, &P1}) {
+    X.insert(X.end(), pool->begin(), pool->end());
+  }
+  X = RemoveSwapItems4List(X, swapItems);
+  // A square is offered once: every pick leaves the candidates.
+  removeFrom(X, m);
+
+  std::vector<BoardItem*> offered;
+  const bool moneyOnly = !m && U < W && X.size() < 3;
+  if (!moneyOnly) {
+    if (!m) {
+      m = getSelectItem4SwapInList(X, *owner, U);
+      if (!m) return std::nullopt;
+      credit = priceFor(*owner, m);
+      removeFrom(X, m);
+    }
+    offered.push_back(m);
+    U -= credit;
+    for (int extra = 0; extra < 2 && W < U; ++extra) {
+      BoardItem* more = getSelectItem4SwapInList(X, *owner, U);
+      if (!more) return std::nullopt;
+      U -= priceFor(*owner, more);
+      removeFrom(X, more);
+      offered.push_back(more);
+    }
+    if (W < U) return std::nullopt;
+  }
+  swap.setOfferItems(offered);
+
+  const int q = U / 500;
+  int money = q * 500 > player.getBudget() ? (q - 1) * 500 : q * 500;
+  bool card = hasCard;
+  if (money < 0 && hasCard) {
+    if (money < -RORODAD_VALUE) {
+      money += RORODAD_VALUE;
+      card = false;
+    } else if (W >= 12501 && money <= -12501) {
+      money += 12500;
+      card = false;
+    }
+  }
+  if (money < 0 && (owner->getBudget() < -money || money < -20000)) return std::nullopt;
+  swap.setSwapMoney(money);
+  swap.setIsUsedRorodadCard(card);
+  return swap;
+}
+
+int TradePlanner::combinedType(const Squares& squares, const Player& player) const {
+  static constexpr int kOrder[] = {2, 4, 6, 1, 3, 5, 7, 8};
+  auto rank = [](int type) {
+    const auto* at = std::find(std::begin(kOrder), std::end(kOrder), type);
+    return at == std::end(kOrder) ? -1 : static_cast<int>(at - std::begin(kOrder));
+  };
+  int kept = -1;
+  bool any = false;
+  for (const BoardItem* square : squares) {
+    const int type = stats.getItemType4Owner(*square, player);
+    const int r = rank(type);
+    const int keptRank = rank(kept);
+    if (!any || (r >= 0 && (keptRank < 0 || r < keptRank))) kept = type;
+    any = true;
+  }
+  return kept;
+}
+
+bool TradePlanner::getResponseSwapOffer(const Swap& swap) const {
+  const Player* bidder = swap.getSwapPlayer();
+  const Player* owner = swap.getSwapItemOwner();
+  if (!bidder || !owner || !swap.getSwapItem()) return false;
+  const int V = priceFor(*bidder, swap.getSwapItem());
+  int S = 0;
+  for (const BoardItem* item : swap.getOfferItems()) S += priceFor(*owner, item);
+  const int a = combinedType(swap.getOfferItems(), *owner);
+  Squares bidderLands;
+  for (BoardItem* item : stats.getLandItem4Player(*bidder)) {
+    if (item->getType() == ItemType::LAND) bidderLands.push_back(item);
+  }
+  const int b = combinedType(bidderLands, *owner);
+  // The bidder holds something better for the owner than it offers.
+  if ((b == 4 && a != 4) || (b == 2 && a != 2)) return false;
+  return S + swap.getSwapMoney() + (swap.getIsUsedRorodadCard() ? 25500 : 500) >= V;
+}
+
+}  // namespace zk

@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Swap.h"
+
+namespace zk {
+
+class BoardItem;
+class BoardStatistics;
+class EstateValuation;
+class Player;
+
+// The computer player's trades: an offer for an estate that would complete one of its groups,
+// paid in estates the owner wants, money and perhaps its Rorodad card, and its answer to an
+// offer made to it. Every price is the valuation of the player who would receive the estate.
+class TradePlanner {
+ public:
+  using Squares = std::vector<BoardItem*>;
+  static constexpr int RORODAD_VALUE = 25000;
+
+  TradePlanner(BoardStatistics& stats, const EstateValuation& valuation)
+      : stats(stats), valuation(valuation) {}
+
+  // The first offer for the estates that would complete a group, best break-even first.
+  std::optional<Swap> offerSwapItem(Player& player) const;
+  std::optional<Swap> getSwap4Item(Player& player, BoardItem& swapItem,
+                                   const Squares& swapItems) const;
+  bool getResponseSwapOffer(const Swap& swap) const;
+
+  Squares getSwapItems4Group(const Player& player, const std::string& sortType) const;
+  Squares getSwapItems4Group(const Player& player, int type) const;
+  Squares getSwapItems4Type(const Player& player, const Player& offerPlayer, int type) const;
+  int getSwapOfferCount(const BoardItem& swapItem, const Player& swapPlayer,
+                        int swapItemPrice) const;
+  BoardItem* getSelectItem4SwapInList(const Squares& list, const Player& owner, int price) const;
+  static Squares RemoveGroupItem4List(const Squares& list, const BoardItem& item);
+  static Squares RemoveSwapItems4List(const Squares& list, const Squares& swapItems);
+
+ private:
+  int priceFor(const Player& player, const BoardItem* item) const;
+  // The ownership types of the squares for the player, reduced to the best one (-1 for none).
+  int combinedType(const Squares& squares, const Player& player) const;
+
+  BoardStatistics& stats;
+  const EstateValuation& valuation;
+};
+
+}  // namespace zk

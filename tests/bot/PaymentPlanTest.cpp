@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "BotBoard.h"
+
+namespace zk {
+namespace {
+
+PayPlan planOf(std::initializer_list<std::pair<const char*, int>> entries) {
+  PayPlan plan;
+  for (const auto& [key, value] : entries) plan.set(key, value);
+  return plan;
+}
+
+TEST(PaymentPlan, NoPlanWhileTheBudgetCovers) {
+  test::BotBoard t;
+  t.p(1).setBudget(20000);
+  EXPECT_FALSE(t.logic.payment.payRent(t.p(1), 20000));
+  EXPECT_FALSE(t.logic.payment.getDebtPlan(t.p(1), 15000));
+}
+
+// Budget 8000, rent 20000, squares outside complete groups mortgaging for 5000, 7000 and
+// 9000: {5000, 7000} covers the 12000 exactly.
+TEST(PaymentPlan, MortgagesOutsideGroupsFirst) {
+  test::BotBoard t;
+  t.own({1, 6, 11}, 1);
+  t.sq(1).setMortgage(5000);
+  t.sq(6).setMortgage(7000);
+  t.sq(11).setMortgage(9000);
+  t.p(1).setBudget(8000);
+  EXPECT_EQ(*t.logic.payment.payRent(t.p(1), 20000), planOf({{"1", 0}, {"6", 0}}));
+}
+
+// Group "3" complete with 6 buildings (5000 a sale).
+struct BuiltGroup : ::testing::Test {
+  void SetUp() override {
+    t.own({11, 13}, 1, BuildingType::TWOHOUSES).own({14}, 1, BuildingType::TWOHOUSES);
+    t.p(1).setBudget(0);
+  }
+  test::BotBoard t;
+};
+
+TEST_F(BuiltGroup, SalesSpreadOverTheGroupMostBuiltFirst) {
+  EXPECT_EQ(t.logic.payment.sellHouse(t.p(1), t.logic.statistics.getMortgageAllWHome(t.p(1)), 12000)
+                .get("3"),
+            3);
+  // The group reads 14, 11, 13 (the last square, then its relations); equal counts keep that
+  // order, reversed.
+  EXPECT_EQ(*t.logic.payment.payRent(t.p(1), 12000), planOf({{"X13", 1}, {"X11", 1}, {"X14", 1}}));
+  t.sq(11).setBuildingType(BuildingType::ONEHOUSE);
+  t.sq(14).setBuildingType(BuildingType::THREEHOUSES);
+  EXPECT_EQ(*t.logic.payment.payRent(t.p(1), 12000), planOf({{"X14", 1}, {"X13", 1}, {"X11", 1}}));
+}
+
+TEST_F(BuiltGroup, AllSoldThenTheGroupMortgagedAndTheDebtPlanCovers) {
+  // 30000 from sales, then 9000 + 9000 + 10000 of mortgages: 58000 covers 40000 after two.
+  const auto plan = t.logic.payment.payRent(t.p(1), 40000);
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->get("11", -1), 0);
+  EXPECT_EQ(plan->get("13", -1), 0);
+  EXPECT_FALSE(plan->contains("14"));
+  EXPECT_GE(t.logic.payment.planProceeds(t.p(1), *plan), 40000);
+}
+
+// Plans stop short by the rules' own sums at times; the debt plan carries on until the worth
+// is used up, so a player whose worth covers the debt can always raise it.
+TEST_F(BuiltGroup, DebtPlanRaisesEverythingTheWorthHolds) {
+  t.own({5, 6}, 1);
+  t.sq(6).setBuildingType(
+      BuildingType::ONEHOUSE);  // left over from a trade: its group is not complete
+  const int worth = t.p(1).getPlayerEstatePrice(t.board);
+  for (int amount : {worth / 2, worth - 1, worth}) {
+    const auto plan = t.logic.payment.getDebtPlan(t.p(1), amount);
+    ASSERT_TRUE(plan);
+    EXPECT_GE(t.logic.payment.planProceeds(t.p(1), *plan), amount) << amount;
+  }
+  const auto beyond = t.logic.payment.getDebtPlan(t.p(1), worth + 1);
+  EXPECT_EQ(t.logic.payment.planProceeds(t.p(1), *beyond), worth);
+}
+
+// Another owner's buildings in the group (after a trade broke it up) are never planned.
+TEST(PaymentPlan, SalesOnlyOnThePlayersOwnSquares) {
+  test::BotBoard t;
+  t.own({11, 13}, 1, BuildingType::THREEHOUSES).own({14}, 1, BuildingType::THREEHOUSES);
+  t.p(1).setBudget(0);
+  t.own({14}, 2, BuildingType::HOTEL);
+  const auto plan = t.logic.payment.getDebtPlan(t.p(1), 100000);
+  ASSERT_TRUE(plan);
+  for (const auto& [key, count] : *plan) {
+    EXPECT_EQ(t.logic.payment.planSquare(key)->getOwner(), &t.p(1)) << key;
+  }
+}
+
+TEST(PaymentPlan, RedeemsWhileTheReserveStays) {
+  test::BotBoard t;
+  // Group "3" complete with 5 buildings keeps (9 − 5) × 10000 = 40000 back.
+  t.own({11}, 1, BuildingType::TWOHOUSES)
+      .own({13}, 1, BuildingType::TWOHOUSES)
+      .own({14}, 1, BuildingType::ONEHOUSE);
+  t.own({21}, 1, BuildingType::NONE, true).own({26}, 1, BuildingType::NONE, true);
+  t.sq(21).setMortgage(30000);
+  t.sq(26).setMortgage(10000);
+  t.p(1).setBudget(80000);
+  // 40000 to spend: the first costs 33000, the second 11000 is more than the 7000 left.
+  EXPECT_EQ(t.logic.payment.RemoveMortgage(t.p(1)), std::vector<BoardItem*>{&t.sq(21)});
+  t.p(1).setBudget(40000);
+  EXPECT_TRUE(t.logic.payment.RemoveMortgage(t.p(1)).empty());
+}
+
+TEST(PaymentPlan, JailDecision) {
+  struct Case {
+    int unowned;
+    int budget;
+    int cards;
+    int decision;
+  };
+  const Case cases[] = {
+      {5, 100000, 1, 0}, {6, 5000, 0, 1}, {6, 4999, 0, 0}, {6, 4999, 1, 2}, {22, 100000, 0, 1},
+  };
+  for (const Case& c : cases) {
+    test::BotBoard t;
+    int left = 0;
+    for (const auto& item : t.board.getItems()) {
+      if (item->getType() == ItemType::LAND) item->setOwner(left++ < c.unowned ? nullptr : &t.p(0));
+    }
+    t.p(1).setBoardLocation(0);
+    t.p(1).setBudget(c.budget);
+    t.p(1).setJailCardAmount(c.cards);
+    // Rents within reach stay below the budget: the first lands (unowned) are ahead.
+    EXPECT_EQ(t.logic.payment.jailDesicion(t.p(1)), c.decision) << c.unowned << " " << c.budget;
+  }
+}
+
+}  // namespace
+}  // namespace zk

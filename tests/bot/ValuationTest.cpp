@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "BotBoard.h"
+
+namespace zk {
+namespace {
+
+class Editions : public ::testing::TestWithParam<const char*> {};
+
+// With the break-even file's unit, an empty-handed player values any unowned land or bridge
+// between its price and three times it, on both editions.
+TEST_P(Editions, UnownedEstatesAreValuedBetweenOnceAndThreeTimesThePrice) {
+  test::BotBoard t(4, 150000, GetParam());
+  ASSERT_TRUE(t.loaded);
+  for (const auto& item : t.board.getItems()) {
+    if (item->getType() != ItemType::LAND && item->getType() != ItemType::BRIDGE) continue;
+    const double value = t.logic.valuation.getSwapItemPrice(t.p(1), item.get());
+    SCOPED_TRACE("square " + std::to_string(item->getBoardOrder()));
+    EXPECT_GE(value, item->getPrice());
+    EXPECT_LE(value, 3.0 * item->getPrice());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Editions,
+                         ::testing::Values("BoardItemWorld", "BoardItemVasteria"));
+
+// Malls carry no break-even record; their weight of (group "8" squares + 7) / 5 sets them at
+// 3.175 times the price for an empty-handed player.
+TEST(Valuation, MallWeightIsTheRulesOwn) {
+  test::BotBoard t;
+  const double value = t.logic.valuation.getSwapItemPrice(t.p(1), &t.sq(5));
+  EXPECT_NEAR(value / t.sq(5).getPrice(), 1.8 * 1.5 * (19.0 / 18) * (19.0 / 18) * (19.0 / 18),
+              1e-9);
+}
+
+// A zero factor, a group code that makes the price deduction divide by zero, or no record at
+// all value the estate as a factor of 1 and no deduction, never as NaN or infinity.
+TEST(Valuation, ZeroDivisorsCountAsZero) {
+  test::BotBoard t;
+  BoardItem& land = t.sq(1);
+  const double f = 1.5 * (19.0 / 18) * (19.0 / 18) * (19.0 / 18);
+  const int related = 2 * land.getBuildingCost() / 10;
+  struct Case {
+    const char* group;
+    double expected;
+  };
+  const Case cases[] = {
+      {"10", f * land.getPrice() + related},  // 5 − 10/2 = 0: no deduction
+      {"11", f * land.getPrice() + related},  // likewise
+      {"nine", f * land.getPrice() - land.getPrice() / 5 + related},  // not a number: group 0
+  };
+  for (const Case& c : cases) {
+    land.setGroupCode(c.group);
+    EXPECT_DOUBLE_EQ(t.logic.valuation.getSwapItemPrice(t.p(1), &land), c.expected) << c.group;
+  }
+  land.setGroupCode("1");
+  t.board.setBreakEvenList({BreakEven("1", 0, 0, 0, 0, 0, 0, 0)});
+  EXPECT_DOUBLE_EQ(t.logic.valuation.getSwapItemPrice(t.p(1), &land),
+                   f * land.getPrice() - land.getPrice() / 5 + related);
+  EXPECT_EQ(t.logic.valuation.getSwapItemPrice(t.p(1), nullptr), 0);
+}
+
+TEST(Valuation, MaxOfferFollowsTheUnownedLand) {
+  test::BotBoard t;
+  BoardItem& land = t.sq(6);  // group "2"
+  land.setPrice(10000);
+  // 22 lands: own all but n of them to leave n unowned.
+  auto leaveUnowned = [&t](int n) {
+    int left = 0;
+    for (const auto& item : t.board.getItems()) {
+      if (item->getType() != ItemType::LAND) continue;
+      item->setOwner(left++ < n ? nullptr : &t.p(2));
+    }
+  };
+  const std::pair<int, double> cases[] = {{9, 20000}, {10, 15000}, {15, 15000}, {16, 12500}};
+  for (const auto& [unowned, expected] : cases) {
+    leaveUnowned(unowned);
+    EXPECT_EQ(t.logic.valuation.getMaxOffer(land), expected) << unowned;
+  }
+}
+
+TEST(BuyDecision, BuysOnlyWhatTheMortgagesCover) {
+  test::BotBoard t;
+  Player& bot = t.p(1);
+  BoardItem& land = t.sq(39);  // price 56000, group "8" unowned
+  struct Case {
+    int budget;
+    std::initializer_list<int> owned;
+    bool buy;
+    std::size_t mortgages;
+  };
+  // Squares 6, 11 and 16 mortgage for 6000, 9000 and 11500, outside complete groups.
+  const Case cases[] = {
+      {60000, {}, true, 0},
+      // Short by 11000: the single 11500 covers with the least excess.
+      {45000, {6, 11, 16}, true, 1},
+      // Within a twentieth of the price the budget rounds up to it, but nothing can be raised.
+      {54000, {}, false, 0},
+      {45000, {6, 11}, false, 0},
+  };
+  for (const Case& c : cases) {
+    for (const auto& item : t.board.getItems()) item->setOwner(nullptr);
+    t.own(c.owned, 1);
+    bot.setBudget(c.budget);
+    const auto decision = t.logic.getBuyDecision(bot, land);
+    EXPECT_EQ(decision.buy, c.buy) << c.budget;
+    EXPECT_EQ(decision.mortgages.size(), c.mortgages) << c.budget;
+  }
+  EXPECT_FALSE(t.logic.getBuyDecision(bot, t.sq(0)).buy);
+  EXPECT_EQ(t.logic.valuation.getLandBuyBudget(bot, t.sq(7)), 0);  // a chance square
+}
+
+}  // namespace
+}  // namespace zk
