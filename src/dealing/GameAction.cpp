@@ -38,6 +38,14 @@ const char* toString(ActionKind kind) {
       return "offer trade";
     case ActionKind::AnswerTrade:
       return "answer trade";
+    case ActionKind::BotMortgage:
+      return "computer mortgages";
+    case ActionKind::BotRedeem:
+      return "computer redeems";
+    case ActionKind::BotBuild:
+      return "computer builds";
+    case ActionKind::BotRaise:
+      return "computer raises money";
   }
   return "?";
 }
@@ -49,7 +57,15 @@ std::string GameAction::describe() const {
     case ActionKind::Sell:
     case ActionKind::Mortgage:
     case ActionKind::Redeem:
+    case ActionKind::BotMortgage:
+    case ActionKind::BotRedeem:
       return text + " sq" + std::to_string(square);
+    case ActionKind::BotBuild:
+    case ActionKind::BotRaise:
+      for (const auto& [on, count] : plan) {
+        text += " " + std::to_string(count) + "@sq" + std::to_string(on);
+      }
+      return text;
     case ActionKind::Bid:
       return text + " " + std::to_string(amount);
     case ActionKind::OfferTrade:

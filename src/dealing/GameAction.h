@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "turn/TurnState.h"
 
@@ -26,6 +28,12 @@ enum class ActionKind : std::uint8_t {
   Fold,
   OfferTrade,
   AnswerTrade,
+  // The computer player's own estate actions: one mortgage or redemption, or a whole plan of
+  // buildings to add, or of sales and mortgages to raise money.
+  BotMortgage,
+  BotRedeem,
+  BotBuild,
+  BotRaise,
 };
 const char* toString(ActionKind kind);
 
@@ -35,6 +43,8 @@ struct GameAction {
   int amount = 0;
   bool yes = false;
   TradeOffer offer;
+  // A computer player's plan: square and count (buildings; for raising, 0 mortgages).
+  std::vector<std::pair<int, int>> plan;
 
   static GameAction of(ActionKind kind) {
     GameAction action;

@@ -3,7 +3,11 @@
 namespace zk {
 
 GameRules::GameRules(Game& game, Random& random)
-    : turn(game, random, events_), estates(turn), auction(turn), trades(turn, estates) {
+    : turn(game, random, events_),
+      estates(turn),
+      auction(turn),
+      trades(turn, estates),
+      bots(turn, estates) {
   turn.dealing = &auction;
 }
 
@@ -43,6 +47,14 @@ Outcome GameRules::perform(const GameAction& action) {
       return offerTrade(action.offer);
     case ActionKind::AnswerTrade:
       return answerTrade(action.yes);
+    case ActionKind::BotMortgage:
+      return bots.mortgage(action.square);
+    case ActionKind::BotRedeem:
+      return bots.redeem(action.square);
+    case ActionKind::BotBuild:
+      return bots.build(action.plan);
+    case ActionKind::BotRaise:
+      return bots.raise(action.plan);
   }
   return Outcome::refuse("unknown action");
 }

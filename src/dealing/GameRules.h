@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dealing/AuctionRules.h"
+#include "dealing/BotActions.h"
 #include "dealing/EstateRules.h"
 #include "dealing/GameAction.h"
 #include "dealing/TradeRules.h"
@@ -56,6 +57,7 @@ class GameRules {
   EstateRules estates;
   AuctionRules auction;
   TradeRules trades;
+  BotActions bots;
 };
 
 }  // namespace zk

@@ -10,6 +10,7 @@
 
 #include <stdlib.h>
 
+#include "bot/BotPolicy.h"
 #include "bot/PersonPolicy.h"
 #include "dealing/GameRules.h"
 #include "host/Host.h"
@@ -66,9 +67,10 @@ class GameRunner::Runner {
     Preferences& prefs = host_.prefs;
     GamePrefs::SetDefaultPrefs(prefs);
     prefs.setInt(GamePrefs::PLAYER_COUNT, options.players - 2);
-    prefs.setInt(GamePrefs::FP_TYPE, 0);
-    prefs.setInt(GamePrefs::SP_TYPE, 0);
-    prefs.setInt(GamePrefs::TP_TYPE, 0);
+    // Seats 1 … bots are computer players ("ANDROID"), the others persons.
+    const char* types[] = {GamePrefs::FP_TYPE, GamePrefs::SP_TYPE, GamePrefs::TP_TYPE};
+    for (int seat = 1; seat <= 3; ++seat)
+      prefs.setInt(types[seat - 1], seat <= options.bots ? 1 : 0);
     prefs.setInt(GamePrefs::BOARD_TYPE, options.edition);
     prefs.setInt(GamePrefs::START_WITH_PLAYER, 0);
     host_.scenes.setBuilder(1, [this](View& root) {
@@ -106,7 +108,45 @@ class GameRunner::Runner {
     std::unique_ptr<Game> game = std::make_unique<Game>();
     std::unique_ptr<GameRules> rules;
     std::unique_ptr<Invariants> invariants;
+    std::unique_ptr<BotPolicy> bots;
   };
+
+  // The seat whose decision the game waits for: the bidder on turn in an auction, the receiver
+  // of a trade offer, otherwise the active player.
+  static int actor(const GameRules& rules) {
+    const TurnState& s = rules.state();
+    if (s.step == Step::Auction) return rules.auction.bidderOnTurn();
+    if (s.step == Step::TradeAnswer && s.trade) return s.trade->receiver;
+    return rules.game().activePlayer;
+  }
+
+  static bool playedByComputer(const Game& game, int seat) {
+    const Player* player = game.getPlayer(seat);
+    return player && player->getType() == PlayerType::BOT;
+  }
+
+  static void count(Tally& tally, const GameEvent& event) {
+    switch (event.kind) {
+      case EventKind::AuctionOpened:
+        ++tally.auctionsHeld;
+        break;
+      case EventKind::AuctionSold:
+        ++tally.auctionsSold;
+        break;
+      case EventKind::TradeAnswered:
+        ++tally.tradesOffered;
+        if (event.a) ++tally.tradesAccepted;
+        break;
+      case EventKind::Built:
+        ++tally.buildingsBuilt;
+        break;
+      case EventKind::Mortgaged:
+        ++tally.mortgages;
+        break;
+      default:
+        break;
+    }
+  }
 
   GameResult playDirectly(std::uint64_t seed) {
     GameResult result;
@@ -135,6 +175,7 @@ class GameRunner::Runner {
  private:
   void seat(Table& table) {
     table.rules = std::make_unique<GameRules>(*table.game, host_.random);
+    table.bots = std::make_unique<BotPolicy>(*table.game);
     table.rules->events().setEnabled(options_.eventLog);
     table.invariants = std::make_unique<Invariants>(*table.game, table.rules->state());
   }
@@ -173,6 +214,11 @@ class GameRunner::Runner {
 
   GameResult playOn(Table& table, std::uint64_t seed) {
     GameResult result;
+    const auto listen = [&result](Table& on) {
+      on.rules->events().addListener(
+          [&result](const GameEvent& event) { count(result.tally, event); });
+    };
+    listen(table);
     PersonPolicy policy;
     std::uint64_t steps = 0;
     // Money shown by an estate action locks the board until the next frame, as in the
@@ -184,7 +230,31 @@ class GameRunner::Runner {
       if (state.gameOver()) {
         result.finished = true;
         result.winnerSeat = state.winner;
+        const Player* winner = table.game->getPlayer(state.winner);
+        result.computerWon = winner && winner->getType() == PlayerType::BOT;
         break;
+      }
+      const int seat = actor(rules);
+      if (!state.shown() && playedByComputer(*table.game, seat)) {
+        std::optional<GameAction> move = table.bots->choose(rules, seat);
+        ++steps;
+        Outcome outcome = move ? rules.perform(*move) : Outcome::refuse("no decision");
+        if (!outcome) {
+          result.stalled = !move;
+          result.failure = std::string(move ? "refused: " : "stall: ") + outcome.refused +
+                           " at step " + toString(state.step) +
+                           where(seed, steps, move ? move->describe() : "");
+          break;
+        }
+        if (move->kind == ActionKind::Roll || options_.checks == SimOptions::Checks::EveryStep) {
+          std::string broken = table.invariants->check(*table.game, rules.state());
+          if (!broken.empty()) {
+            result.failure = broken + where(seed, steps, move->describe());
+            break;
+          }
+        }
+        if (rules.state().throws >= options_.turnCap) break;
+        continue;
       }
       std::optional<GameAction> action = policy.choose(rules);
       if (!action) {
@@ -228,10 +298,12 @@ class GameRunner::Runner {
           result.failure = broken + where(seed, steps, action->describe());
           break;
         }
+        listen(table);
       }
-      if (policy.throws() >= options_.turnCap) break;
+      // The rules may be a resumed game's now.
+      if (table.rules->state().throws >= options_.turnCap) break;
     }
-    result.throws = policy.throws();
+    result.throws = table.rules->state().throws;
     const auto& lines = table.rules->events().lines();
     result.events.insert(result.events.end(), lines.begin(), lines.end());
     return result;
@@ -250,6 +322,8 @@ class GameRunner::Runner {
     }
     auto made = makeDriver(scene);
     auto& driver = *made;
+    const int counting = scene.rules().events().addListener(
+        [&result](const GameEvent& event) { count(result.tally, event); });
     const Invariants invariants(*creator.myGame, scene.rules().state());
     std::uint64_t steps = 0;
     for (;;) {
@@ -281,6 +355,11 @@ class GameRunner::Runner {
     }
     result.throws = driver.throws();
     result.events = scene.rules().events().lines();
+    scene.rules().events().removeListener(counting);
+    if (result.finished) {
+      const Player* winner = creator.myGame->getPlayer(result.winnerSeat);
+      result.computerWon = winner && winner->getType() == PlayerType::BOT;
+    }
     return result;
   }
 
@@ -358,9 +437,26 @@ SimSummary summarize(const std::vector<GameResult>& results, double seconds) {
     if (result.finished) {
       ++summary.finished;
       if (result.winnerSeat >= 0) ++summary.winsBySeat[result.winnerSeat];
+      ++(result.computerWon ? summary.computerWins : summary.personWins);
     } else {
       ++summary.unfinished;
     }
+    if (result.finished) {
+      ++summary.endedByWinner;
+    } else if (result.stalled) {
+      ++summary.endedByStall;
+    } else if (!result.failure.empty()) {
+      ++summary.endedByFailure;
+    } else {
+      ++summary.endedByTurnCap;
+    }
+    Tally& t = summary.tally;
+    t.auctionsHeld += result.tally.auctionsHeld;
+    t.auctionsSold += result.tally.auctionsSold;
+    t.tradesOffered += result.tally.tradesOffered;
+    t.tradesAccepted += result.tally.tradesAccepted;
+    t.buildingsBuilt += result.tally.buildingsBuilt;
+    t.mortgages += result.tally.mortgages;
   }
   summary.meanTurns = summary.games ? static_cast<double>(totalThrows) / summary.games : 0;
   summary.gamesPerSecond = seconds > 0 ? summary.games / seconds : 0;
@@ -374,7 +470,17 @@ std::string toJson(const SimSummary& s) {
       << ", \"invariant_failures\": " << s.invariantFailures << ", \"mean_turns\": " << s.meanTurns
       << ", \"max_turns\": " << s.maxTurns << ", \"wins_by_seat\": [" << s.winsBySeat[0] << ", "
       << s.winsBySeat[1] << ", " << s.winsBySeat[2] << ", " << s.winsBySeat[3]
-      << "], \"games_per_second\": " << s.gamesPerSecond << "}";
+      << "], \"wins_by_kind\": {\"person\": " << s.personWins
+      << ", \"computer\": " << s.computerWins
+      << "}, \"end_reasons\": {\"winner\": " << s.endedByWinner
+      << ", \"turn_cap\": " << s.endedByTurnCap << ", \"stall\": " << s.endedByStall
+      << ", \"failure\": " << s.endedByFailure << "}, \"auctions_held\": " << s.tally.auctionsHeld
+      << ", \"auctions_sold\": " << s.tally.auctionsSold
+      << ", \"trades_offered\": " << s.tally.tradesOffered
+      << ", \"trades_accepted\": " << s.tally.tradesAccepted
+      << ", \"buildings_built\": " << s.tally.buildingsBuilt
+      << ", \"mortgages\": " << s.tally.mortgages << ", \"games_per_second\": " << s.gamesPerSecond
+      << "}";
   return out.str();
 }
 
@@ -389,6 +495,13 @@ std::string toText(const SimSummary& s) {
       << "longest game      " << s.maxTurns << " turns\n"
       << "wins by seat      " << s.winsBySeat[0] << " " << s.winsBySeat[1] << " " << s.winsBySeat[2]
       << " " << s.winsBySeat[3] << "\n"
+      << "wins by kind      " << s.personWins << " person, " << s.computerWins << " computer\n"
+      << "auctions          " << s.tally.auctionsHeld << " held, " << s.tally.auctionsSold
+      << " sold\n"
+      << "trades            " << s.tally.tradesOffered << " offered, " << s.tally.tradesAccepted
+      << " accepted\n"
+      << "buildings built   " << s.tally.buildingsBuilt << "\n"
+      << "mortgages         " << s.tally.mortgages << "\n"
       << "games per second  " << s.gamesPerSecond << "\n";
   for (const std::string& failure : s.failures) out << "failed: " << failure << "\n";
   return out.str();

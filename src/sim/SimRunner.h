@@ -28,10 +28,24 @@ struct SimOptions {
   // Saves every K-th step of every game (direct path), resumes the file, checks that the
   // resumed game is the saved one and plays on with it; 0 never.
   int saveEvery = 0;
+  // Computer players in seats 1 … bots; seat 0 is a person, played by the person policy.
+  int bots = 0;
+};
+
+// What happened in games, counted from their events.
+struct Tally {
+  int auctionsHeld = 0;
+  int auctionsSold = 0;
+  int tradesOffered = 0;
+  int tradesAccepted = 0;
+  int buildingsBuilt = 0;
+  int mortgages = 0;
 };
 
 struct GameResult {
   bool finished = false;
+  bool computerWon = false;
+  Tally tally;
   bool stalled = false;
   bool setupFailed = false;  // the board could not start a game; failure says why
   std::string failure;       // the broken invariant or the stall, with the step that shows it
@@ -49,6 +63,14 @@ struct SimSummary {
   double meanTurns = 0;
   std::uint64_t maxTurns = 0;
   std::array<int, 4> winsBySeat{};
+  int personWins = 0;
+  int computerWins = 0;
+  // How games ended: a winner, the turn cap, a stall, a failed check.
+  int endedByWinner = 0;
+  int endedByTurnCap = 0;
+  int endedByStall = 0;
+  int endedByFailure = 0;
+  Tally tally;
   double gamesPerSecond = 0;
   std::vector<std::string> failures;
 };

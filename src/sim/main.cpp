@@ -30,6 +30,7 @@ void usage(std::ostream& out) {
          "  --no-checks        check no invariants (for measuring the rules alone)\n"
          "  --jobs J           play on J threads; the summary is the same for any J (1)\n"
          "  --monkey           click a random view at each step instead (a soak run)\n"
+         "  --bots N           computer players in seats 1 … N (0)\n"
          "  --save-every K     save and resume every K-th step of every game, checking both\n"
          "  --resume FILE      play a saved game on to its end\n"
          "  --json             one JSON object instead of the text summary\n"
@@ -144,6 +145,9 @@ int main(int argc, char** argv) {
       const long long threads = std::max(1u, std::thread::hardware_concurrency());
       value(1, threads, n);
       options.jobs = static_cast<int>(n);
+    } else if (arg == "--bots") {
+      value(0, 3, n);
+      options.bots = static_cast<int>(n);
     } else if (arg == "--save-every") {
       value(1, 1000000, n);
       options.saveEvery = static_cast<int>(n);
@@ -173,6 +177,16 @@ int main(int argc, char** argv) {
       usage(std::cerr);
       return 2;
     }
+  }
+  if (options.bots > options.players - 1) {
+    std::cerr << "zelkaro-sim: --bots takes 0 to " << options.players - 1 << " with "
+              << options.players << " players\n";
+    return 2;
+  }
+  if (options.bots > 0 && (options.throughViews || options.monkey)) {
+    std::cerr << "zelkaro-sim: computer players play only on the direct path for now (the "
+                 "window does not show their turn yet)\n";
+    return 2;
   }
   if (log && !setup) {
     std::cerr << "zelkaro-sim: --log goes with --setup (the games themselves log nothing)\n";

@@ -17,7 +17,7 @@ std::string sq(int square) {
 }  // namespace
 
 void EventLog::add(const GameEvent& event, const Game& game) {
-  if (listener_) listener_(event);
+  for (const auto& [number, listener] : listeners_) listener(event);
   if (!text_) return;
   std::string text = line(event, game);
   if (!text.empty()) lines_.push_back(std::move(text));

@@ -56,9 +56,7 @@ Outcome TurnRules::inStep(Step step) const {
 }
 
 void TurnRules::begin() {
-  state.step = Step::AwaitThrow;
-  Player& player = active();
-  if (player.isInJail() && player.getType() == PlayerType::USER) state.step = Step::JailChoice;
+  state.step = active().isInJail() ? Step::JailChoice : Step::AwaitThrow;
 }
 
 Outcome TurnRules::roll() {
@@ -251,9 +249,9 @@ void TurnRules::setNextOrder() {
     player.setDoubleDiceCount(0);
     nextPlayer();
   }
-  Player& next = active();
-  state.step =
-      next.isInJail() && next.getType() == PlayerType::USER ? Step::JailChoice : Step::AwaitThrow;
+  // A jailed player chooses before the throw: a person in the jail dialog, a computer player
+  // by its own decision.
+  state.step = active().isInJail() ? Step::JailChoice : Step::AwaitThrow;
 }
 
 void TurnRules::nextPlayer() {

@@ -27,7 +27,7 @@ GamePresenter::GamePresenter(GameBoardCreator& creator, GameRules& gameRules, bo
 
 GamePresenter::~GamePresenter() {
   if (frameCallback_) host.scheduler.removeFrameCallback(frameCallback_);
-  rules.events().setListener(nullptr);
+  rules.events().removeListener(listener_);
 }
 
 void GamePresenter::start() {
@@ -57,7 +57,7 @@ void GamePresenter::start() {
     walk.step(dt);
     flow.GameIsTouchable();
   });
-  rules.events().setListener([this](const GameEvent& event) { onEvent(event); });
+  listener_ = rules.events().addListener([this](const GameEvent& event) { onEvent(event); });
   properties.start();
   sync();
   flow.GameIsTouchable();

@@ -108,6 +108,7 @@ class GamePresenter {
   bool syncing_ = false;
   bool presenting_ = false;
   int frameCallback_ = 0;
+  int listener_ = 0;
 };
 
 }  // namespace zk

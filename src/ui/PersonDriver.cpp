@@ -119,6 +119,12 @@ bool PersonDriver::perform(const GameAction& action) {
     case ActionKind::Redeem:
     case ActionKind::OfferTrade:
       return onEstate(action);
+    case ActionKind::BotMortgage:
+    case ActionKind::BotRedeem:
+    case ActionKind::BotBuild:
+    case ActionKind::BotRaise:
+      // The computer player's own actions have no views of a person's.
+      return false;
   }
   return false;
 }

@@ -88,7 +88,7 @@ Snapshot snapshot(Core& c) {
 
 std::vector<GameAction> everyAction(int square) {
   std::vector<GameAction> actions;
-  for (int kind = 0; kind <= static_cast<int>(ActionKind::AnswerTrade); ++kind) {
+  for (int kind = 0; kind <= static_cast<int>(ActionKind::BotRaise); ++kind) {
     GameAction action = GameAction::on(static_cast<ActionKind>(kind), square);
     action.amount = 1000;
     action.offer.square = square;
@@ -240,7 +240,7 @@ TEST(RulesCore, TheStateRoundTripsThroughAPlainCopy) {
 TEST(RulesCore, EveryEventOfTheTextLogReachesTheListenerToo) {
   Core c;
   std::vector<EventKind> seen;
-  c.rules().events().setListener([&seen](const GameEvent& event) { seen.push_back(event.kind); });
+  c.rules().events().addListener([&seen](const GameEvent& event) { seen.push_back(event.kind); });
   c.landOn(c.first(ItemType::LAND));
   ASSERT_TRUE(c.rules().buy());
   ASSERT_EQ(c.state().step, Step::Paying);

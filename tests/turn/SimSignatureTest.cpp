@@ -69,5 +69,24 @@ TEST(SimSignature, AMonkeyBreaksNothing) {
   EXPECT_EQ(summary.games, 4);
 }
 
+// Computer players decide through their logic and act only through the rules' actions: every
+// check holds after every step, and their plans leave no building uneven or mortgaged.
+TEST(SimSignature, ComputerPlayersKeepEveryRule) {
+  for (int players : {2, 4}) {
+    SimOptions options;
+    options.games = 6;
+    options.seed = 3;
+    options.players = players;
+    options.bots = players - 1;
+    options.checks = SimOptions::Checks::EveryStep;
+    const SimSummary summary = runGames(options);
+    EXPECT_EQ(summary.stalls, 0);
+    EXPECT_EQ(summary.invariantFailures, 0)
+        << (summary.failures.empty() ? "" : summary.failures[0]);
+    EXPECT_GT(summary.tally.buildingsBuilt, 0);
+    EXPECT_GT(summary.computerWins + summary.personWins, 0);
+  }
+}
+
 }  // namespace
 }  // namespace zk::test

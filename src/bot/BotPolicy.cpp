@@ -1,0 +1,179 @@
+#include "bot/BotPolicy.h"
+
+#include "dealing/GameRules.h"
+#include "model/Board.h"
+#include "model/BoardItem.h"
+#include "model/Swap.h"
+#include "start/Game.h"
+
+namespace zk {
+
+namespace {
+
+GameAction on(ActionKind kind, const BoardItem& item, int amount = 0) {
+  GameAction action = GameAction::on(kind, item.getBoardOrder());
+  action.amount = amount;
+  return action;
+}
+
+TradeOffer offerOf(const Swap& swap) {
+  TradeOffer offer;
+  offer.square = swap.getSwapItem() ? swap.getSwapItem()->getBoardOrder() : -1;
+  offer.money = swap.getSwapMoney();
+  offer.rorodad = swap.getIsUsedRorodadCard();
+  for (const BoardItem* item : swap.getOfferItems()) offer.offered.push_back(item->getBoardOrder());
+  return offer;
+}
+
+}  // namespace
+
+std::optional<GameAction> BotPolicy::planned() {
+  if (queue_.empty()) return std::nullopt;
+  GameAction next = queue_.front();
+  queue_.pop_front();
+  return next;
+}
+
+std::optional<GameAction> BotPolicy::choose(const GameRules& rules, int seat) {
+  const TurnState& s = rules.state();
+  const Game& game = rules.game();
+  Player* player = game.getPlayer(seat);
+  if (!player || s.gameOver()) return std::nullopt;
+  if (s.shown()) return GameAction::of(ActionKind::Acknowledge);
+  const Board& board = *game.board;
+  switch (s.step) {
+    case Step::Info:
+    case Step::ShowingCard:
+      return GameAction::of(ActionKind::CloseDialog);
+    case Step::JailChoice:
+      switch (logic_.payment.jailDesicion(*player)) {
+        case 1:
+          if (player->getBudget() >= TurnRules::kFine) return GameAction::of(ActionKind::PayFine);
+          break;
+        case 2:
+          if (player->getJailCardAmount() > 0) return GameAction::of(ActionKind::UseJailCard);
+          break;
+        default:
+          break;
+      }
+      return GameAction::of(ActionKind::StayInJail);
+    case Step::BuyOffer: {
+      const BoardItem& item = *board.getItem(s.lastItemLocation);
+      const BotLogic::BuyDecision decision = logic_.getBuyDecision(*player, item);
+      if (!decision.buy) return GameAction::of(ActionKind::DeclineBuy);
+      // Mortgages first, one at a time, until the budget covers the price.
+      if (player->getBudget() < item.getPrice()) {
+        for (const BoardItem* mortgage : decision.mortgages) {
+          if (!mortgage->getIsMortgaged()) return on(ActionKind::BotMortgage, *mortgage);
+        }
+        return GameAction::of(ActionKind::DeclineBuy);
+      }
+      return GameAction::of(ActionKind::Buy);
+    }
+    case Step::BuyShort:
+    case Step::PendingBuy:
+      return GameAction::of(ActionKind::DeclineBuy);
+    case Step::RentDue:
+      return GameAction::of(ActionKind::PayRent);
+    case Step::PendingPayment:
+      return raise(rules, *player);
+    case Step::Auction: {
+      const AuctionState& a = s.auction;
+      const BoardItem& item = *board.getItem(a.square);
+      const Player* last = a.bids.empty() ? player : game.getPlayer(a.bids.rbegin()->second);
+      const int lastBid = a.bids.empty() ? 0 : a.bids.rbegin()->first - 1000;
+      const std::optional<int> bid =
+          logic_.bids.decideAuctionBid(*player, item, rules.auction.offer(), *last, lastBid);
+      if (!bid) return GameAction::of(ActionKind::Fold);
+      GameAction action = GameAction::of(ActionKind::Bid);
+      action.amount = *bid;
+      return action;
+    }
+    case Step::TradeAnswer: {
+      GameAction answer = GameAction::of(ActionKind::AnswerTrade);
+      answer.yes = logic_.trade.getResponseSwapOffer(rules.trades.toSwap(*s.trade, ""));
+      return answer;
+    }
+    case Step::AwaitThrow:
+      return beforeThrow(rules, *player);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<GameAction> BotPolicy::raise(const GameRules& rules, const Player& player) {
+  const std::optional<PayPlan> plan = logic_.payment.getDebtPlan(player, rules.state().payRent);
+  if (!plan) return std::nullopt;
+  GameAction action = GameAction::of(ActionKind::BotRaise);
+  for (const auto& [key, count] : *plan) {
+    const BoardItem* item = logic_.payment.planSquare(key);
+    if (item && (count > 0 || !item->getIsMortgaged())) {
+      action.plan.emplace_back(item->getBoardOrder(), count);
+    }
+  }
+  if (action.plan.empty()) return std::nullopt;
+  return action;
+}
+
+std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player& player) {
+  const int seat = player.getPlayerNo() - 1;
+  if (rules.state().throws != phaseThrow_ || seat != phaseSeat_) {
+    phaseThrow_ = rules.state().throws;
+    phaseSeat_ = seat;
+    phase_ = Phase::Trade;
+    usedMortgage_ = built_ = false;
+    queue_.clear();
+  }
+  if (auto next = planned()) return next;
+  switch (phase_) {
+    case Phase::Trade: {
+      phase_ = Phase::Prepare;
+      if (std::optional<Swap> swap = logic_.trade.offerSwapItem(player)) {
+        GameAction action = GameAction::of(ActionKind::OfferTrade);
+        action.offer = offerOf(*swap);
+        action.square = action.offer.square;
+        return action;
+      }
+      [[fallthrough]];
+    }
+    case Phase::Prepare: {
+      phase_ = Phase::Build;
+      const BotLogic::BuildPreparation prep = logic_.getBuildPreparation(player);
+      usedMortgage_ = prep.usedMortgage();
+      for (const BoardItem* item : prep.mortgages)
+        queue_.push_back(on(ActionKind::BotMortgage, *item));
+      for (const BoardItem* item : prep.redeems) queue_.push_back(on(ActionKind::BotRedeem, *item));
+      if (auto next = planned()) return next;
+      [[fallthrough]];
+    }
+    case Phase::Build: {
+      phase_ = Phase::Redeem;
+      // The whole plan at once, as its dialog carries it out.
+      GameAction build = GameAction::of(ActionKind::BotBuild);
+      for (const auto& [item, count] : logic_.building.buildHouse(player)) {
+        // A group left mortgaged (its redemption not covered) carries no building.
+        if (count < 1 || !item->isAllOwner() || item->isRelatedMortgaged()) continue;
+        build.plan.emplace_back(item->getBoardOrder(), count);
+      }
+      if (!build.plan.empty()) {
+        built_ = true;
+        return build;
+      }
+      [[fallthrough]];
+    }
+    case Phase::Redeem:
+      phase_ = Phase::Throw;
+      if (!built_ && !usedMortgage_) {
+        for (const BoardItem* item : logic_.payment.RemoveMortgage(player)) {
+          queue_.push_back(on(ActionKind::BotRedeem, *item));
+        }
+      }
+      if (auto next = planned()) return next;
+      [[fallthrough]];
+    case Phase::Throw:
+      return GameAction::of(ActionKind::Roll);
+  }
+  return GameAction::of(ActionKind::Roll);
+}
+
+}  // namespace zk

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "bot/BotLogic.h"
+#include "dealing/GameAction.h"
+
+namespace zk {
+
+class Game;
+class GameRules;
+
+// How a computer player plays: every decision from its BotLogic, carried out through the
+// rules' actions. Before each of its throws it may offer a trade, mortgages and redeems for
+// building, builds its plan, redeems when nothing was built, then throws; it buys by its buy
+// decision (mortgaging first) or lets the estate go to auction, bids by its auction rules,
+// answers trade offers, leaves jail by its jail decision, and raises money it owes by its debt
+// plan.
+class BotPolicy {
+ public:
+  explicit BotPolicy(Game& game) : logic_(game) {}
+
+  // The action of the computer player at `seat`, which is to act now; none when its logic
+  // has nothing to do at this step.
+  std::optional<GameAction> choose(const GameRules& rules, int seat);
+
+  BotLogic& logic() { return logic_; }
+
+ private:
+  std::optional<GameAction> beforeThrow(const GameRules& rules, Player& player);
+  std::optional<GameAction> raise(const GameRules& rules, const Player& player);
+  std::optional<GameAction> planned();
+
+  enum class Phase { Trade, Prepare, Build, Redeem, Throw };
+  BotLogic logic_;
+  // The part of the computer turn before the throw that comes next, for the throw and seat
+  // it was begun for; the actions decided and not yet carried out.
+  Phase phase_ = Phase::Trade;
+  std::uint64_t phaseThrow_ = ~std::uint64_t{0};
+  int phaseSeat_ = -1;
+  bool usedMortgage_ = false;
+  bool built_ = false;
+  std::deque<GameAction> queue_;
+};
+
+}  // namespace zk
