@@ -10,6 +10,7 @@
 #include "model/BoardItem.h"
 #include "start/GamePrefs.h"
 #include "ui/AuctionPresenter.h"
+#include "ui/FramedGameScene.h"
 #include "ui/GamePresenter.h"
 
 namespace zk {
@@ -76,6 +77,17 @@ const std::map<std::string, Opener>& openers() {
            s.creator().view("BtnBid")->click();
          }
          s.creator().view("BtnFold")->click();
+       }},
+      {"ExitView",
+       [](GameScene& s) {
+         // With the longest thing it says: a save that failed, and why.
+         auto& exit = dynamic_cast<FramedGameScene&>(s).exitDialog();
+         exit.open();
+         View& problem = *s.creator().view("ExitProblem");
+         problem.setText(s.presenter().text("save_failed") +
+                         "\n/home/player/.local/share/zelkaro/SaveGame.xml: No space left on "
+                         "device");
+         problem.setShown(true);
        }},
       {"StartErrorPanel",
        [](GameScene& s) {
