@@ -1,9 +1,15 @@
 #include "ui/FramedGameScene.h"
 
+#include "host/Host.h"
+
 namespace zk {
 
 FramedGameScene::FramedGameScene(Host& host, View& root)
-    : GameScene(host, root), exit_(host, *this), autosave_(host, *this) {}
+    : GameScene(host, root), exit_(host, *this), autosave_(host, *this), host_(host) {}
+
+FramedGameScene::~FramedGameScene() {
+  if (frameCallback_) host_.scheduler.removeFrameCallback(frameCallback_);
+}
 
 void FramedGameScene::buildViews(View& root) {
   GameScene::buildViews(root);
@@ -14,6 +20,8 @@ void FramedGameScene::startScene() {
   GameScene::startScene();
   exit_.bind();
   autosave_.check();
+  // Every frame, in the window and headless alike, the turn may have passed.
+  frameCallback_ = host_.scheduler.addFrameCallback([this](double) { autosave_.check(); });
 }
 
 void FramedGameScene::onEscape() {
@@ -22,11 +30,6 @@ void FramedGameScene::onEscape() {
   } else {
     exit_.open();
   }
-}
-
-void FramedGameScene::present() {
-  autosave_.check();
-  GameScene::present();
 }
 
 }  // namespace zk

@@ -10,10 +10,10 @@ namespace zk {
 class FramedGameScene : public GameScene {
  public:
   FramedGameScene(Host& host, View& root);
+  ~FramedGameScene() override;
   static void buildViews(View& root);
   void startScene() override;
   void onEscape() override;
-  void present() override;
 
   ExitDialog& exitDialog() { return exit_; }
   Autosave& autosave() { return autosave_; }
@@ -21,6 +21,8 @@ class FramedGameScene : public GameScene {
  private:
   ExitDialog exit_;
   Autosave autosave_;
+  Host& host_;
+  int frameCallback_ = 0;
 };
 
 }  // namespace zk
