@@ -17,6 +17,8 @@ shot() {  # name size language extra options...
 
 portrait=720x1280
 landscape=1280x720
+shot menu-en-landscape $landscape en --scene 0
+shot menu-hi-portrait $portrait hi --scene 0
 shot board-world-en-portrait $portrait en --seed 2 --show midgame
 shot board-world-tr-landscape $landscape tr --seed 2 --show midgame
 shot board-world-hi-landscape $landscape hi --seed 4 --show midgame

@@ -28,6 +28,7 @@ HostOptions hostOptions(const AppOptions& options) {
   } else if (options.seed) {
     host.seed = *options.seed;
   }
+  if (!options.dataDir.empty()) host.dataDir = options.dataDir;
   host.logEcho = options.log;
   return host;
 }
@@ -128,8 +129,8 @@ bool App::start(std::string& problem) {
     return false;
   }
   shell_->installScenes(*host_);
-  if (!loadScene(options_.scene)) {
-    problem = "scene " + std::to_string(options_.scene) + " does not exist yet";
+  if (!loadScene(options_.firstScene())) {
+    problem = "scene " + std::to_string(options_.firstScene()) + " does not exist yet";
     return false;
   }
   const std::string notice = NoticeBanner::text(host_->prefs.notice(), host_->localization);
@@ -241,8 +242,9 @@ void App::handleEvents() {
       layout();
       continue;
     }
+    // A scene asked for by a click comes at the frame's end, so the events after it (and
+    // whoever plays the scene) still find the scene they were meant for.
     if (View* view = root()) input_.handle(event, *view, viewport_, host_->scenes.controller());
-    if (host_->scenes.applyPending()) layout();
   }
 }
 
@@ -263,7 +265,8 @@ void App::frame(double dt) {
 
 int App::run() {
   auto last = Clock::now();
-  for (int frames = 0; !input_.quitAsked(); ++frames) {
+  for (int frames = 0;; ++frames) {
+    if (closing()) break;
     if (options_.frames && frames >= options_.frames) break;
     const auto begin = Clock::now();
     // Long stalls (a dragged window) do not make the game jump ahead.
@@ -285,6 +288,16 @@ int App::run() {
     std::cout << stats_.report() << "first frame after " << firstFrameSeconds_ * 1000 << " ms\n";
   }
   return 0;
+}
+
+bool App::closing() {
+  if (host_->scenes.quitRequested()) return true;
+  if (!input_.quitAsked()) return false;
+  // Closing the window leaves the game as the exit dialog does; a save that fails keeps it
+  // open, with the dialog saying why.
+  if (shell_->mayClose(*host_)) return true;
+  input_.cancelQuit();
+  return false;
 }
 
 void App::autoplay(double dt) {

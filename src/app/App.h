@@ -73,6 +73,9 @@ class App {
   // --autoplay: a step of the scene's player every kAutoplayPace seconds, as a brisk person
   // would click, while the scene it plays is the one loaded.
   void autoplay(double dt);
+  // True when the window is to close now: the menu asked, or the window's close (or the
+  // end of the process) came and the game under way is saved.
+  bool closing();
   static constexpr double kAutoplayPace = 0.25;
 
   AppOptions options_;

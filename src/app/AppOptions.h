@@ -10,7 +10,8 @@ struct AppOptions {
   std::string screenshot;  // a PNG to write instead of opening a window
   int width = 0;           // window or picture size; 0 takes the default
   int height = 0;
-  int scene = 1;
+  // The scene to open; none: the game for a scripted run, else the main menu.
+  std::optional<int> scene;
   std::optional<std::uint64_t> seed;
   int turns = 0;     // throws the simulator's driver plays before the picture
   std::string show;  // a view to wait for ("end": the end of the game)
@@ -34,6 +35,9 @@ struct AppOptions {
   // preferences in memory, every seat a person, the first throws played by the simulator's
   // driver.
   bool scripted() const { return headless || autoplay || turns > 0 || !show.empty(); }
+  int firstScene() const { return scene.value_or(scripted() ? 1 : 0); }
+  // The folder of the saved game instead of the usual one (tests).
+  std::string dataDir;
 };
 
 }  // namespace zk

@@ -34,6 +34,8 @@ class InputRouter {
   const View* pressed() const { return pressed_; }
   const View* openDropdown() const { return dropdown_; }
   bool quitAsked() const { return quit_; }
+  // The close did not happen (the game could not be saved): the window goes on.
+  void cancelQuit() { quit_ = false; }
 
   // The view that takes a touch at the point (design units), honouring dialogs.
   static View* pick(View& root, float x, float y);

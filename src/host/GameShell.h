@@ -41,6 +41,9 @@ class GameShell {
   virtual std::unique_ptr<ScenePlayer> player(Host& host, std::string& problem) = 0;
   // Why the game of the scene now loaded cannot start; "" when it can (or no game is loaded).
   virtual std::string setupProblem(Host& host) = 0;
+  // The window is being closed (its close button, the end of the process): true when it may
+  // close now. A game under way is saved first; when that fails the game says so and stays.
+  virtual bool mayClose(Host& /*host*/) { return true; }
 };
 
 std::unique_ptr<GameShell> makeGameShell();

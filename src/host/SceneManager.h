@@ -39,6 +39,9 @@ class SceneManager {
   bool load(int scene);
   void requestLoad(int scene) { pending_ = scene; }
   bool applyPending();
+  // The application is asked to end (the menu's exit button); the front-end closes.
+  void requestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
   std::optional<int> current() const { return current_; }
   View* root() const { return root_.get(); }
   SceneController* controller() const { return controller_.get(); }
@@ -49,6 +52,7 @@ class SceneManager {
   std::unique_ptr<SceneController> controller_;
   std::optional<int> current_;
   std::optional<int> pending_;
+  bool quit_ = false;
   std::function<void()> onUnload_;
 };
 

@@ -74,30 +74,33 @@ std::string GameBoardCreator::newGame(Game& game, Board& board, const Preference
          " board cannot be played: " + error + ".";
 }
 
-bool GameBoardCreator::loadGame(const Board* parsed) {
+bool GameBoardCreator::loadGame(const Board* parsed, const Restore& restore) {
   myGame = std::make_unique<Game>();
-  // Resuming a saved game arrives with the saved-game issue; until then every start is new.
-  const Preferences& prefs = host.prefs;
-  pawnSpriteFolder =
-      "Textures/Player/" +
-      std::string(GamePrefs::pawnType[GamePrefs::position(
-          prefs, GamePrefs::PAWN_TYPE, 0, static_cast<int>(GamePrefs::pawnType.size()))]) +
-      "/";
+  const bool resuming = gameType == "loadGame" && restore;
+  if (resuming) {
+    startError_ = restore(*myGame, *board);
+  } else {
+    startError_ = newGame(*myGame, *board, host.prefs, host.random, parsed);
+  }
+  // A resumed game keeps the styles it was started with.
+  pawnSpriteFolder = "Textures/Player/" +
+                     std::string(GamePrefs::pawnType[static_cast<std::size_t>(myGame->PAWN_TYPE) %
+                                                     GamePrefs::pawnType.size()]) +
+                     "/";
   buttonSpriteFolder =
       "Textures/Home/" +
-      std::string(GamePrefs::playerIconType[GamePrefs::position(
-          prefs, GamePrefs::PLAYER_TYPE, 0, static_cast<int>(GamePrefs::playerIconType.size()))]) +
+      std::string(GamePrefs::playerIconType[static_cast<std::size_t>(myGame->PLAYER_TYPE) %
+                                            GamePrefs::playerIconType.size()]) +
       "/";
-  startError_ = newGame(*myGame, *board, prefs, host.random, parsed);
-  myBoard = myGame->board;
+  myBoard = myGame->board ? myGame->board : board.get();
   if (View* boardPicture = view("Board")) {
-    boardPicture->setSprite("Textures/Board/" +
-                            std::string(GamePrefs::boardType[myGame->BOARD_TYPE]));
+    boardPicture->setSprite(
+        "Textures/Board/" +
+        std::string(GamePrefs::boardType[static_cast<std::size_t>(myGame->BOARD_TYPE) %
+                                         GamePrefs::boardType.size()]));
   }
   showSeats();
-  for (const auto& item : myBoard->getItems()) {
-    if (item->getOwner()) boardView.setItemOwnerRectangle(*item, item->getOwner());
-  }
+  showMarks();
   if (!startError_.empty()) {
     host.log.line(startError_);
     return false;
@@ -109,6 +112,21 @@ bool GameBoardCreator::loadGame(const Board* parsed) {
   isOneHuman = humans < 2;
   isGameLoading = false;
   return true;
+}
+
+void GameBoardCreator::showMarks() {
+  const std::string style(GamePrefs::homeType[static_cast<std::size_t>(myGame->HOME_TYPE) %
+                                              GamePrefs::homeType.size()]);
+  for (const auto& item : myBoard->getItems()) {
+    if (!item->getOwner()) continue;
+    boardView.setItemOwnerRectangle(*item, item->getOwner());
+    // A resumed game's mortgages and buildings; a new game has only dealt estates.
+    if (item->getIsMortgaged()) {
+      boardView.drawMortgageImage(*item);
+    } else if (item->getType() == ItemType::LAND && item->getBuildingType() != BuildingType::NONE) {
+      boardView.drawBuildingImage(style, *item);
+    }
+  }
 }
 
 void GameBoardCreator::showSeats() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,9 +26,12 @@ class GameBoardCreator {
 
   // Before the scene's first frame: how the scene starts ("newGame" or "loadGame").
   void prepareScene();
-  // The start sequence, on a copy of `parsed` when it is given (see newGame). False when the
-  // game cannot start; startError() says why and the game stays loading (no input is taken).
-  bool loadGame(const Board* parsed = nullptr);
+  // Rebuilds a saved game into the scene's empty game and board; "" when it did.
+  using Restore = std::function<std::string(Game&, Board&)>;
+  // The start sequence, on a copy of `parsed` when it is given (see newGame), or, for
+  // "loadGame", the game `restore` rebuilds. False when the game cannot start; startError()
+  // says why and the game stays loading (no input is taken).
+  bool loadGame(const Board* parsed = nullptr, const Restore& restore = nullptr);
   const std::string& startError() const { return startError_; }
 
   // A new game from the stored preferences on an empty board, with no views: rule values and
@@ -70,6 +74,7 @@ class GameBoardCreator {
   void PlayerSprites(Player& player);
   void setPawnSpeed();
   void setActiveButton();
+  void showMarks();
 
   ViewLookup views_;
   std::string startError_;

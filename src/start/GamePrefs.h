@@ -44,6 +44,8 @@ struct GamePrefs {
   static constexpr const char* GAME_TYPE = "GameType";
   static constexpr const char* FINISH_MONEY = "gameFinishMoney";
   static constexpr const char* GAME_TIME = "gameTime";
+  // Saves the game at the start of every person's turn (1 on, 0 off).
+  static constexpr const char* AUTO_SAVE = "AutoSave";
 
   static constexpr std::array<std::string_view, 4> colorList = {"Mavi", "Kırmızı", "Yeşil", "Sarı"};
   static constexpr std::array<std::string_view, 2> playerTypeList = {"HUMAN", "ANDROID"};
@@ -74,6 +76,22 @@ struct GamePrefs {
   };
   static const std::vector<Default>& firstStartValues();
   static void SetDefaultPrefs(Preferences& prefs);
+
+  // A stored position and the size of the list it selects from.
+  struct Choice {
+    const char* key;
+    int options;
+  };
+  // Every integer key with its option list (the switches have two options, off and on).
+  static const std::vector<Choice>& choices();
+  // Sets every stored position outside its list back to its first-start value, with a log
+  // line each; returns how many were mended.
+  static int mendChoices(Preferences& prefs, Log& log);
+  static constexpr std::array<const char*, 4> colorKeys = {PLAYER_COLOR, FP_COLOR, SP_COLOR,
+                                                           TP_COLOR};
+  // Gives every seat whose colour another seat before it already holds the first colour no
+  // seat holds, with a log line; returns how many seats changed.
+  static int mendColors(Preferences& prefs, Log& log);
 
   // Longest player name, in characters; the settings input keeps to it too.
   static constexpr std::size_t kNameLength = 24;

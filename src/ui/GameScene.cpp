@@ -4,6 +4,7 @@
 
 #include "dealing/GameRules.h"
 #include "host/Host.h"
+#include "save/BackupManager.h"
 #include "ui/BoardFaceViews.h"
 #include "ui/GamePresenter.h"
 #include "ui/GameSceneViews.h"
@@ -52,7 +53,13 @@ void GameScene::present() {
 
 void GameScene::startScene() {
   creator_.prepareScene();
-  if (!creator_.loadGame(options_.parsed)) {
+  const GameBoardCreator::Restore restore = [this](Game& game, Board& board) {
+    ResumePoint point;
+    std::string problem = BackupManager(host_.files).readFromFile(game, board, point);
+    if (problem.empty()) resumed_ = point;
+    return problem;
+  };
+  if (!creator_.loadGame(options_.parsed, restore)) {
     if (View* error = creator_.scene.find("StartError")) {
       error->setText(creator_.startError());
       error->setShown(true);
@@ -71,7 +78,11 @@ void GameScene::startScene() {
   creator_.isOneHuman = creator_.myGame->players.size() < 2;
   rules_ = std::make_unique<GameRules>(*creator_.myGame, host_.random);
   rules_->events().setEnabled(options_.eventLog);
-  rules_->turn.begin();
+  if (resumed_) {
+    GameRestorer::resume(*rules_, *resumed_);
+  } else {
+    rules_->turn.begin();
+  }
   presenter_ = std::make_unique<GamePresenter>(creator_, *rules_, options_.instant);
   presenter_->start();
 }

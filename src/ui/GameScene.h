@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "host/SceneManager.h"
+#include "save/GameRestorer.h"
 #include "start/GameBoardCreator.h"
 
 namespace zk {
@@ -45,6 +47,8 @@ class GameScene : public SceneController {
   GameBoardCreator creator_;
   std::unique_ptr<GameRules> rules_;
   std::unique_ptr<GamePresenter> presenter_;
+  // Where a resumed game goes on, once its file has been read.
+  std::optional<ResumePoint> resumed_;
 };
 
 }  // namespace zk

@@ -6,14 +6,17 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 168> kTextKeys = {
+inline constexpr std::array<std::string_view, 175> kTextKeys = {
     // Main menu buttons.
-    "main_new",       // start a new game
-    "main_load",      // continue the saved game
-    "main_rules",     // open the rules screen
-    "main_settings",  // open the settings screen
-    "menu_exit",      // leave the application; also the confirm button of the exit dialog
-    "menu_cancel",    // cancel or close a dialog (deed card, buy, trade, exit)
+    "main_new",          // start a new game
+    "main_load",         // continue the saved game
+    "main_rules",        // open the rules screen
+    "main_settings",     // open the settings screen
+    "menu_exit",         // leave the application; also the confirm button of the exit dialog
+    "menu_cancel",       // cancel or close a dialog (deed card, buy, trade, exit)
+    "main_load_info",    // the saved game: "%1$s" its board, "%2$s" players, "%3$s" throws
+    "main_load_broken",  // the saved game cannot be read; the file is kept
+    "menu_back",         // back to the main menu (rules screen)
 
     // Rules screen: the first label.
     "general_info",  // heading of the rules screen
@@ -96,6 +99,8 @@ inline constexpr std::array<std::string_view, 168> kTextKeys = {
     "settings_build_house",              // sound of building
     "settings_destroy_house",            // sound of selling a building
     "game_board",                        // board edition
+    "settings_autosave",                 // save at the start of every person's turn
+    "settings_save",                     // store the settings and go back to the menu
 
     // Settings screen options.
     "blue",        // colour
@@ -201,7 +206,9 @@ inline constexpr std::array<std::string_view, 168> kTextKeys = {
     "mortgage_exp",  // short word before ":" and the mortgage amount
 
     // Exit dialog.
-    "exit_game",  // leave and save the running game?
+    "exit_game",     // leave and save the running game?
+    "exit_to_menu",  // leave a game that is over (or never started) for the menu?
+    "save_failed",   // the save failed; the player stays in the game
 
     // Banner at the start when the preferences file had a problem.
     "prefs_moved_aside",  // damaged, defaults used; %1$s = where the old file was kept

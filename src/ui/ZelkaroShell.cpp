@@ -2,7 +2,8 @@
 
 #include "host/Host.h"
 #include "start/GamePrefs.h"
-#include "ui/GameScene.h"
+#include "ui/FramedGameScene.h"
+#include "ui/MenuScene.h"
 #include "ui/ScriptedPlay.h"
 
 namespace zk {
@@ -11,11 +12,26 @@ std::unique_ptr<GameShell> makeGameShell() {
   return std::make_unique<ZelkaroShell>();
 }
 
+GameUIManager& ZelkaroShell::ui(Host& host) {
+  if (!ui_) ui_ = std::make_unique<GameUIManager>(host);
+  return *ui_;
+}
+
 void ZelkaroShell::installScenes(Host& host) {
-  host.scenes.setBuilder(1, [&host](View& root) {
-    GameScene::buildViews(root);
-    return std::make_unique<GameScene>(host, root);
+  ui(host);
+  host.scenes.setBuilder(0, [&host](View& root) {
+    MenuScene::buildViews(root);
+    return std::make_unique<MenuScene>(host, root);
   });
+  host.scenes.setBuilder(1, [&host](View& root) {
+    FramedGameScene::buildViews(root);
+    return std::make_unique<FramedGameScene>(host, root);
+  });
+}
+
+bool ZelkaroShell::mayClose(Host& host) {
+  auto* scene = dynamic_cast<FramedGameScene*>(host.scenes.controller());
+  return !scene || scene->exitDialog().saveGame().empty();
 }
 
 std::string ZelkaroShell::preparePreferences(Host& host,
@@ -33,12 +49,13 @@ std::string ZelkaroShell::preparePreferences(Host& host,
     prefs.setText(GamePrefs::FP_NAME, "Bora");
     prefs.setText(GamePrefs::SP_NAME, "Chen");
     prefs.setText(GamePrefs::TP_NAME, "Dilek");
+    // A scripted game never writes over a saved one.
+    prefs.setInt(GamePrefs::AUTO_SAVE, 0);
   }
-  // Until the main menu exists, every start is a new game.
+  GamePrefs::mendChoices(prefs, host.log);
+  // Only the menu's continue button resumes; a scene opened straight away starts anew.
   prefs.setText(GamePrefs::GAME_TYPE, "newGame");
-  const int position =
-      GamePrefs::position(prefs, GamePrefs::LANGUAGE, 1, static_cast<int>(GamePrefs::langs.size()));
-  return std::string(GamePrefs::langs[position]);
+  return ui(host).storedLanguage();
 }
 
 std::unique_ptr<ScenePlayer> ZelkaroShell::player(Host& host, std::string& problem) {

@@ -32,6 +32,8 @@ class NoticeBannerTest : public ::testing::Test {
     options.width = 540;
     options.height = 960;
     options.lang = lang;
+    // The banner over the game scene, whose board views it must keep clear of.
+    options.scene = 1;
     app = std::make_unique<App>(options);
     std::string problem;
     ASSERT_TRUE(app->start(problem)) << problem;

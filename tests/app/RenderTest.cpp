@@ -10,6 +10,7 @@
 #include "model/BoardItem.h"
 #include "start/GamePrefs.h"
 #include "ui/AuctionPresenter.h"
+#include "ui/FramedGameScene.h"
 #include "ui/GamePresenter.h"
 
 namespace zk {
@@ -76,6 +77,17 @@ const std::map<std::string, Opener>& openers() {
            s.creator().view("BtnBid")->click();
          }
          s.creator().view("BtnFold")->click();
+       }},
+      {"ExitView",
+       [](GameScene& s) {
+         // With the longest thing it says: a save that failed, and why.
+         auto& exit = dynamic_cast<FramedGameScene&>(s).exitDialog();
+         exit.open();
+         View& problem = *s.creator().view("ExitProblem");
+         problem.setText(s.presenter().text("save_failed") +
+                         "\n/home/player/.local/share/zelkaro/SaveGame.xml: No space left on "
+                         "device");
+         problem.setShown(true);
        }},
       {"StartErrorPanel",
        [](GameScene& s) {
@@ -277,6 +289,49 @@ TEST_P(LanguageRenderTest, ButtonTextsKeepTheirNormalSize) {
   RecordProperty("smallest_button_type", std::to_string(buttons.smallest));
   std::printf("[ %s ] smallest button type: %.0f%% of normal (\"%s\")\n", GetParam().c_str(),
               buttons.smallest * 100, buttons.smallestText.c_str());
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The main menu with everything it may show at once: the note on an unreadable saved game
+// and the longest description of a saved one.
+TEST_P(LanguageRenderTest, TheMainMenuFitsAtEverySizeWithNothingOverlapping) {
+  open(720, 1280);
+  ASSERT_TRUE(app->setLanguage(GetParam()));
+  ASSERT_TRUE(app->loadScene(0));
+  const Localization& texts = app->host().localization;
+  view("MenuNotice").setText(texts.textOr("main_load_broken"));
+  view("MenuNotice").setShown(true);
+  view("SavedGameInfo")
+      .setText(Localization::compose(texts.textOr("main_load_info"),
+                                     {texts.textOr("vasteria"), "4", "12345"}) +
+               " · 2025-12-31 23:59");
+  const char* const shown[] = {"MenuTitle",     "MenuNotice", "BtnNewGame",  "BtnLoadGame",
+                               "SavedGameInfo", "BtnRules",   "BtnSettings", "BtnExit"};
+  for (const Size& size : kSizes) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    for (const auto& overflow : app->measure(size.w, size.h)) {
+      ADD_FAILURE() << "\"" << overflow.text << "\" overflows " << overflow.view;
+    }
+    ASSERT_TRUE(app->setSize(size.w, size.h));
+    app->frame(0);
+    const Rect space = root().rect();
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+      const Rect r = view(shown[i]).rect();
+      EXPECT_TRUE(r.x >= space.x && r.y >= space.y && r.x + r.w <= space.x + space.w &&
+                  r.y + r.h <= space.y + space.h)
+          << shown[i] << " leaves the screen";
+      for (std::size_t j = i + 1; j < std::size(shown); ++j) {
+        EXPECT_FALSE(overlap(r, view(shown[j]).rect())) << shown[i] << " and " << shown[j];
+      }
+    }
+  }
+  // Every button says what it does.
+  for (const char* button : {"BtnNewGame", "BtnLoadGame", "BtnRules", "BtnSettings", "BtnExit"}) {
+    EXPECT_FALSE(view(button).child(0)->text().empty()) << button;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageRenderTest,
