@@ -8,6 +8,7 @@
 #include "ui/AuctionViews.h"
 #include "ui/BoardFaceViews.h"
 #include "ui/DeedPresenter.h"
+#include "ui/MessageViews.h"
 #include "ui/TradeViews.h"
 #include "ui/ViewBuilder.h"
 
@@ -249,15 +250,16 @@ float seatRowShift(int seats, float seatW) {
 
 void layoutPortrait(View& root, float height, int seats) {
   // The panel's rows sit in the middle of the room below the board.
-  constexpr float kRows = 130 + 50 + 130 + 40 + 120;
+  constexpr float kRows = 130 + 20 + 90 + 20 + 130 + 30 + 120;
   const float top = kBoard + std::max(50.f, (height - kBoard - kRows) / 2);
   const float seatW = 235, seatH = 130;
   const float x0 = 10.f + seatRowShift(seats, seatW);
   for (int seat = 0; seat < 4; ++seat) {
     placeSeat(root, seat, {x0 + seat * (seatW + 10.f), top, seatW, seatH});
   }
-  placeButton(root.child("RollButton"), {330, top + seatH + 50, 340, 130}, 90);
-  placePending(root, {100, top + seatH + 220, 800, 120});
+  MessageViews::placeLine(root, {10, top + seatH + 20, GameSceneViews::kWidth - 20, 90});
+  placeButton(root.child("RollButton"), {330, top + seatH + 130, 340, 130}, 90);
+  placePending(root, {100, top + seatH + 290, 800, 120});
 }
 
 void layoutLandscape(View& root, float width, int seats) {
@@ -270,6 +272,7 @@ void layoutLandscape(View& root, float width, int seats) {
   }
   placeButton(root.child("RollButton"), {left + (panel - 340) / 2, 60 + seatH + 40, 340, 130}, 90);
   placePending(root, {left, 60 + seatH + 200, panel, 120});
+  MessageViews::placeLine(root, {left, 60 + seatH + 340, panel, 110});
 }
 
 // Dialogs sit in the middle of their area when they fit there, else in the middle of the
@@ -331,6 +334,7 @@ GameSceneViews::SquareParts GameSceneViews::squareParts(int index) {
 void GameSceneViews::build(View& root) {
   buildBoard(root);
   buildSeats(root);
+  MessageViews::build(root);
   buildDeed(root);
   buildDialogs(root);
   buildTradeViews(root);

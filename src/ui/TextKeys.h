@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 168> kTextKeys = {
+inline constexpr std::array<std::string_view, 197> kTextKeys = {
     // Main menu buttons.
     "main_new",       // start a new game
     "main_load",      // continue the saved game
@@ -199,6 +199,37 @@ inline constexpr std::array<std::string_view, 168> kTextKeys = {
 
     // Computer player's payment summary.
     "mortgage_exp",  // short word before ":" and the mortgage amount
+
+    // Message line and game log: one line per event; %1$s is the player the event is about.
+    "game_log",              // heading of the game log and its button
+    "msg_throw",             // %2$s the faces, as "3 + 4"
+    "msg_doubles",           // doubles: the player throws again; %2$s the faces
+    "msg_salary",            // %2$s the salary with its sign
+    "msg_rent",              // %2$s the rent, %3$s the owner paid
+    "msg_tax",               // %2$s the tax
+    "msg_fine",              // the fine paid to leave jail before the throw; %2$s the fine
+    "msg_fine_forced",       // the fine paid after the fourth failed throw; %2$s the fine
+    "msg_card",              // %2$s the card's text
+    "msg_card_gain",         // %2$s the money the card gives, with its sign
+    "msg_card_pay",          // %2$s the money the card takes
+    "msg_jail_square",       // to jail by the go-to-jail square; %2$s its name
+    "msg_jail_doubles",      // to jail by the third doubles in a row
+    "msg_jail_card",         // to jail by a card
+    "msg_jail_failed",       // no doubles in jail; %2$s the failed throws so far (1 to 3)
+    "msg_jail_out_doubles",  // out of jail by doubles
+    "msg_jail_out_card",     // out of jail with a jail card
+    "msg_bought",            // %2$s the estate, %3$s the price
+    "msg_auction_sold",      // %2$s the estate, %3$s the price
+    "msg_auction_empty",     // nobody bids; %1$s the estate
+    "msg_trade_offered",     // %2$s the owner asked, %3$s the estate asked for
+    "msg_trade_accepted",    // %1$s the owner, %2$s the bidder, %3$s the estate
+    "msg_trade_rejected",    // %1$s the owner, %2$s the bidder, %3$s the estate
+    "msg_built",             // %2$s the estate, %3$s the cost
+    "msg_sold_building",     // %2$s the estate, %3$s the money back
+    "msg_mortgaged",         // %2$s the estate, %3$s the mortgage
+    "msg_redeemed",          // %2$s the estate, %3$s the amount paid
+    "msg_bankrupt",          // the player is bankrupt
+    "msg_winner",            // the player wins
 
     // Exit dialog.
     "exit_game",  // leave and save the running game?
