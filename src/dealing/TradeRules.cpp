@@ -49,7 +49,8 @@ Outcome TradeRules::answerTrade(bool accept) {
   TradeOffer offer = *t.state.trade;
   accept = accept && acceptSwapOffer(offer);
   t.game.swaps.push_back(toSwap(offer, accept ? "ACCEPT" : "REJECT"));
-  t.record({EventKind::TradeAnswered, offer.receiver, offer.square, 0, accept ? 1 : 0, offer.bidder});
+  t.record(
+      {EventKind::TradeAnswered, offer.receiver, offer.square, 0, accept ? 1 : 0, offer.bidder});
   t.state.trade.reset();
   t.state.step = t.state.tradeReturn;
   return Outcome::done();

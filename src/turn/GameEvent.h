@@ -16,10 +16,10 @@ enum class EventKind : std::uint8_t {
   SentToJail,       // a: why (JailReason); the walk to the jail square follows
   JailThrowFailed,  // a: the failed throws so far
   LeftJail,         // by doubles
-  Bought,     // square
-  Money,      // seat pays or receives amount on square, shown as `money`; a: 1 when
-              // the turn waits for it
-  CardDrawn,  // text: the card's text key, or its kind
+  Bought,           // square
+  Money,            // seat pays or receives amount on square, shown as `money`; a: 1 when
+                    // the turn waits for it
+  CardDrawn,        // text: the card's text key, or its kind
   JailCardUsed,
   Bankrupt,
   PlayerRemoved,   // the bankrupt player leaves the board

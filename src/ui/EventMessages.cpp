@@ -65,8 +65,8 @@ std::string EventMessages::line(const GameEvent& event) const {
       const std::string faces = std::to_string(event.a) + " + " + std::to_string(event.b);
       const Player* player = e.game().getPlayer(event.seat);
       // Third doubles and doubles out of jail have lines of their own that follow.
-      const bool again = event.a == event.b && player && !player->isInJail() &&
-                         player->getDoubleDiceCount() < 3;
+      const bool again =
+          event.a == event.b && player && !player->isInJail() && player->getDoubleDiceCount() < 3;
       return say(again ? "msg_doubles" : "msg_throw", {who, faces});
     }
     case EventKind::SentToJail:
