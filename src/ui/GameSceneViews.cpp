@@ -106,13 +106,18 @@ void buildSeats(View& root) {
   pending.setShown(false);
   pending.setTint(kPendingTint);
   label(pending, "PendingText", {}, TextAlign::Left);
+  ViewStyle owed;
+  owed.bold = true;
+  label(pending, "PendingOwed", {}, TextAlign::Left).setStyle(owed);
   addButton(pending, "BtnCancelBuy");
 }
 
 void buildDeed(View& root) {
   View& deed = addDialog(root, "Deed", {200, 130, 600, 740});
   View& band = add(deed, "Band", ViewKind::Image, {212, 142, 576, 92});
-  label(band, "Name", {222, 150, 556, 76}, TextAlign::Center);
+  label(band, "Name", {222, 146, 556, 56}, TextAlign::Center);
+  // The price and, on an owned estate, its owner.
+  label(band, "Facts", {222, 202, 556, 30}, TextAlign::Center);
   label(deed, "TitleDeed", {220, 240, 560, 32}, TextAlign::Center);
   View& table = add(deed, "RentTable", ViewKind::Panel, {220, 276, 560, 240});
   for (int row = 0; row < 6; ++row) {
@@ -238,7 +243,8 @@ void placePending(View& root, Rect rect) {
   View* pending = root.child("PendingView");
   if (!pending) return;
   pending->setRect(rect);
-  setRect(pending->child("PendingText"), {rect.x + 16, rect.y + 8, rect.w - 300, rect.h - 16});
+  setRect(pending->child("PendingOwed"), {rect.x + 16, rect.y + 8, rect.w - 300, 40});
+  setRect(pending->child("PendingText"), {rect.x + 16, rect.y + 50, rect.w - 300, rect.h - 58});
   placeButton(pending->child("BtnCancelBuy"),
               {rect.x + rect.w - 276, rect.y + 15, 260, rect.h - 30});
 }
@@ -250,7 +256,7 @@ float seatRowShift(int seats, float seatW) {
 
 void layoutPortrait(View& root, float height, int seats) {
   // The panel's rows sit in the middle of the room below the board.
-  constexpr float kRows = 130 + 20 + 90 + 20 + 130 + 30 + 120;
+  constexpr float kRows = 130 + 20 + 90 + 20 + 130 + 30 + 150;
   const float top = kBoard + std::max(50.f, (height - kBoard - kRows) / 2);
   const float seatW = 235, seatH = 130;
   const float x0 = 10.f + seatRowShift(seats, seatW);
@@ -259,7 +265,7 @@ void layoutPortrait(View& root, float height, int seats) {
   }
   MessageViews::placeLine(root, {10, top + seatH + 20, GameSceneViews::kWidth - 20, 90});
   placeButton(root.child("RollButton"), {330, top + seatH + 130, 340, 130}, 90);
-  placePending(root, {100, top + seatH + 290, 800, 120});
+  placePending(root, {100, top + seatH + 290, 800, 150});
 }
 
 void layoutLandscape(View& root, float width, int seats) {
@@ -271,8 +277,8 @@ void layoutLandscape(View& root, float width, int seats) {
     placeSeat(root, seat, {x0 + seat * (seatW + 10.f), 60, seatW, seatH});
   }
   placeButton(root.child("RollButton"), {left + (panel - 340) / 2, 60 + seatH + 40, 340, 130}, 90);
-  placePending(root, {left, 60 + seatH + 200, panel, 120});
-  MessageViews::placeLine(root, {left, 60 + seatH + 340, panel, 110});
+  placePending(root, {left, 60 + seatH + 200, panel, 150});
+  MessageViews::placeLine(root, {left, 60 + seatH + 370, panel, 110});
 }
 
 // Dialogs sit in the middle of their area when they fit there, else in the middle of the

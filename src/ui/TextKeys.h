@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 197> kTextKeys = {
+inline constexpr std::array<std::string_view, 201> kTextKeys = {
     // Main menu buttons.
     "main_new",       // start a new game
     "main_load",      // continue the saved game
@@ -133,6 +133,7 @@ inline constexpr std::array<std::string_view, 197> kTextKeys = {
     // Game screen.
     "roll_dice",        // the roll button
     "pending_payment",  // shown while a person raises money for a payment or a buy
+    "pending_owed",     // over it: %1$s the amount to pay, %2$s what the budget still lacks
 
     // Title deed card.
     "title_deed",               // card heading
@@ -163,6 +164,9 @@ inline constexpr std::array<std::string_view, 197> kTextKeys = {
     "mortgage_land",  // mortgage the estate
     "redeem",         // redeem the mortgage
     "deed_trade",     // on another player's estate: open a trade offer for it
+    "pay_rent_to",    // pay the rent: %1$s the rent, %2$s the owner
+    "deed_price",     // on the deed card's band: %1$s the price
+    "deed_owner",     // on the deed card's band: %1$s the owner's name
 
     // Buy dialog.
     "not_enough_budget",  // the cash does not cover the price; how to raise it
