@@ -134,8 +134,7 @@ void DeedPresenter::DestroyUIDeeds() {
 void DeedPresenter::drawPlayerItemsDialog(Player& player) {
   View& dialog = e.need("PlayerItemsView");
   dialog.setShown(true);
-  e.need("PlayerImage")
-      .setSprite(e.c.buttonSpriteFolder + "cl_home_" + toString(player.getColor()));
+  e.need("PlayerImage").setSprite(e.c.pawnSpriteFolder + toString(player.getColor()));
   e.need("PlayerText").setText(player.getName());
   View& content = e.need("UIDeedContent");
   const float w = e.need("UIDeed").rect().w, h = e.need("UIDeed").rect().h, gap = 10.f;

@@ -175,7 +175,7 @@ void buildDialogs(View& root) {
   addButton(card, "Close", {350, 620, 300, 80});
 
   View& items = addDialog(root, "PlayerItemsView", {50, 100, 900, 800});
-  add(items, "PlayerImage", ViewKind::Image, {75, 120, 185, 86});
+  add(items, "PlayerImage", ViewKind::Image, {120, 115, 96, 96});
   label(items, "PlayerText", {280, 130, 600, 66}, TextAlign::Left);
   add(items, "UIDeedContent", ViewKind::Panel, {70, 230, 860, 550});
   addButton(items, "PlayerViewClose", {350, 795, 300, 85});
@@ -184,10 +184,11 @@ void buildDialogs(View& root) {
   View& deed = add(root, "UIDeed", ViewKind::Panel, {0, 0, 100, 130});
   deed.setShown(false);
   add(deed, "Band", ViewKind::Image, {0, 0, 100, 30});
-  add(deed, "Name", ViewKind::Label, {4, 34, 92, 52});
-  add(deed, "Price", ViewKind::Label, {4, 88, 92, 14});
+  add(deed, "Name", ViewKind::Label, {4, 32, 92, 48});
+  add(deed, "Price", ViewKind::Label, {4, 80, 92, 22});
   add(deed, "Tick", ViewKind::Toggle, {70, 102, 26, 26});
   add(deed, "Owner", ViewKind::Image, {4, 102, 26, 26});
+  add(deed, "Mark", ViewKind::Image, {70, 2, 26, 26}).setShown(false);
 }
 
 // Moves a view so that its top left corner lands on (x, y); it keeps its size and its
