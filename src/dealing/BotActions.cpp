@@ -30,7 +30,7 @@ bool BotActions::mortgageOne(BoardItem& item) {
   const int square = item.getBoardOrder();
   t.paid(Ledger::kBank, t.activeSeat(), item.getMortgage());
   t.money(square, item.getMortgage(), MoneyType::In, false);
-  t.record({EventKind::Mortgaged, t.activeSeat(), square});
+  t.record({EventKind::Mortgaged, t.activeSeat(), square, item.getMortgage()});
   return true;
 }
 
@@ -52,7 +52,7 @@ Outcome BotActions::redeem(int square) {
   if (!item->removeMortgageItem(t.active())) return Outcome::refuse("not mortgaged");
   t.paid(t.activeSeat(), Ledger::kBank, cost);
   t.money(square, cost, MoneyType::Out, false);
-  t.record({EventKind::Redeemed, t.activeSeat(), square});
+  t.record({EventKind::Redeemed, t.activeSeat(), square, cost});
   return Outcome::done();
 }
 
@@ -76,7 +76,7 @@ Outcome BotActions::build(const Plan& plan) {
     const int spent = (item.getBuildingCount() - before) * item.getBuildingCost();
     t.paid(t.activeSeat(), Ledger::kBank, spent);
     t.money(square, spent, MoneyType::Out, false);
-    t.record({EventKind::Built, t.activeSeat(), square});
+    t.record({EventKind::Built, t.activeSeat(), square, spent});
   }
   return Outcome::done();
 }
@@ -98,7 +98,7 @@ Outcome BotActions::raise(const Plan& plan) {
     const int proceeds = (before - item.getBuildingCount()) * (item.getBuildingCost() / 2);
     t.paid(Ledger::kBank, t.activeSeat(), proceeds);
     t.money(square, proceeds, MoneyType::In, false);
-    t.record({EventKind::SoldBuilding, t.activeSeat(), square});
+    t.record({EventKind::SoldBuilding, t.activeSeat(), square, proceeds});
   }
   estates_.payPendingPayment(t.active());
   return Outcome::done();

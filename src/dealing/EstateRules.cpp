@@ -87,7 +87,7 @@ Outcome EstateRules::build(int square) {
   t.paid(t.activeSeat(), Ledger::kBank, item->getBuildingCost());
   if (item->getType() != ItemType::LAND) return Outcome::done();
   t.money(square, item->getBuildingCost(), MoneyType::Out, false);
-  t.record({EventKind::Built, t.activeSeat(), square});
+  t.record({EventKind::Built, t.activeSeat(), square, item->getBuildingCost()});
   return Outcome::done();
 }
 
@@ -98,7 +98,7 @@ Outcome EstateRules::sell(int square) {
   if (sold) t.paid(Ledger::kBank, t.activeSeat(), item->getBuildingCost() / 2);
   if (sold && item->getType() == ItemType::LAND) {
     t.money(square, item->getBuildingCost() / 2, MoneyType::In, false);
-    t.record({EventKind::SoldBuilding, t.activeSeat(), square});
+    t.record({EventKind::SoldBuilding, t.activeSeat(), square, item->getBuildingCost() / 2});
   }
   payPendingPayment(t.active());
   return Outcome::done();
@@ -111,7 +111,7 @@ Outcome EstateRules::mortgage(int square) {
   if (!item->mortgageItem(player)) return Outcome::done();
   t.paid(Ledger::kBank, t.activeSeat(), item->getMortgage());
   t.money(square, item->getMortgage(), MoneyType::In, false);
-  t.record({EventKind::Mortgaged, t.activeSeat(), square});
+  t.record({EventKind::Mortgaged, t.activeSeat(), square, item->getMortgage()});
   payPendingPayment(player);
   return Outcome::done();
 }
@@ -122,7 +122,7 @@ Outcome EstateRules::redeem(int square) {
   if (!item->removeMortgageItem(t.active())) return Outcome::done();
   t.paid(t.activeSeat(), Ledger::kBank, item->getMortgage() * 11 / 10);
   t.money(square, item->getMortgage() * 11 / 10, MoneyType::Out, false);
-  t.record({EventKind::Redeemed, t.activeSeat(), square});
+  t.record({EventKind::Redeemed, t.activeSeat(), square, item->getMortgage() * 11 / 10});
   return Outcome::done();
 }
 

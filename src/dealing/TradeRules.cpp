@@ -35,6 +35,7 @@ Outcome TradeRules::offerTrade(TradeOffer offer) {
   if (offer.rorodad && bidder.getRorodadCardAmount() <= 0) {
     return Outcome::refuse("the bidder holds no Rorodad card");
   }
+  t.record({EventKind::TradeOffered, offer.bidder, offer.square, offer.money, 0, offer.receiver});
   t.state.trade = std::move(offer);
   t.state.tradeReturn = t.state.step;
   t.state.step = Step::TradeAnswer;
@@ -48,7 +49,8 @@ Outcome TradeRules::answerTrade(bool accept) {
   TradeOffer offer = *t.state.trade;
   accept = accept && acceptSwapOffer(offer);
   t.game.swaps.push_back(toSwap(offer, accept ? "ACCEPT" : "REJECT"));
-  t.record({EventKind::TradeAnswered, offer.receiver, offer.square, 0, accept ? 1 : 0});
+  t.record(
+      {EventKind::TradeAnswered, offer.receiver, offer.square, 0, accept ? 1 : 0, offer.bidder});
   t.state.trade.reset();
   t.state.step = t.state.tradeReturn;
   return Outcome::done();

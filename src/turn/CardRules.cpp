@@ -96,7 +96,7 @@ void CardRules::itemCard() {
         t.state.moveValue = -value;
         t.startMove();
       } else if (value == TurnRules::kJailSquare) {
-        t.movePoliceSprite();
+        t.movePoliceSprite(JailReason::Card);
       } else if (value < 0 || value > 39) {
         t.board.getLog().line("card " + std::to_string(t.state.card->getChangeNo()) +
                               " moves to no square: " + std::to_string(value));

@@ -75,6 +75,10 @@ std::string EventLog::line(const GameEvent& e, const Game& game) {
     case EventKind::PlayerRemoved:
     case EventKind::BidTried:
     case EventKind::TradeAnswered:
+    case EventKind::TradeOffered:
+    case EventKind::SentToJail:
+    case EventKind::JailThrowFailed:
+    case EventKind::LeftJail:
     case EventKind::Built:
     case EventKind::SoldBuilding:
     case EventKind::Mortgaged:

@@ -13,10 +13,13 @@ enum class EventKind : std::uint8_t {
   JailedOnSpot,
   Moved,  // a: from, b: to
   Jailed,
-  Bought,     // square
-  Money,      // seat pays or receives amount on square, shown as `money`; a: 1 when
-              // the turn waits for it
-  CardDrawn,  // text: the card's text key, or its kind
+  SentToJail,       // a: why (JailReason); the walk to the jail square follows
+  JailThrowFailed,  // a: the failed throws so far
+  LeftJail,         // by doubles
+  Bought,           // square
+  Money,            // seat pays or receives amount on square, shown as `money`; a: 1 when
+                    // the turn waits for it
+  CardDrawn,        // text: the card's text key, or its kind
   JailCardUsed,
   Bankrupt,
   PlayerRemoved,   // the bankrupt player leaves the board
@@ -32,13 +35,16 @@ enum class EventKind : std::uint8_t {
   Withdrew,
   AuctionSold,    // square to seat for amount
   Traded,         // seat (bidder) gets square from b (receiver) paying amount
-  TradeAnswered,  // a: 1 accepted
-  Built,          // square (one level up)
-  SoldBuilding,   // square
-  Mortgaged,      // square
-  Redeemed,       // square
+  TradeOffered,   // seat (bidder) asks b (receiver) for square, offering amount
+  TradeAnswered,  // seat (receiver) answers b (bidder) on square; a: 1 accepted
+  Built,          // square (one level up) for amount
+  SoldBuilding,   // square, for amount
+  Mortgaged,      // square, for amount
+  Redeemed,       // square, for amount
   OwnerChanged,   // square now owned by seat (-1: the bank)
 };
+
+enum class JailReason : std::uint8_t { Square, ThirdDoubles, Card };
 
 struct GameEvent {
   GameEvent(EventKind what, int who = -1, int where = -1, int sum = 0, int first = 0,
@@ -52,6 +58,8 @@ struct GameEvent {
   int a = 0;
   int b = 0;
   MoneyType money = MoneyType::None;
+  // The seat a payment goes to (a rent's owner); -1 for the bank.
+  int other = -1;
   std::string text;
 };
 

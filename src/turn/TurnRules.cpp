@@ -102,17 +102,19 @@ void TurnRules::movePlayer() {
       nextPlayer();
       state.step = Step::AwaitThrow;
     } else {
-      movePoliceSprite();
+      movePoliceSprite(JailReason::ThirdDoubles);
     }
   } else if (!player.isInJail()) {
     startMove();
   } else if (state.isDouble()) {
     player.setMoveWaitCount(0);
     player.setInJail(false);
+    record({EventKind::LeftJail, activeSeat()});
     startMove();
   } else {
     player.setDoubleDiceCount(0);
     player.setMoveWaitCount(player.getMoveWaitCount() + 1);
+    record({EventKind::JailThrowFailed, activeSeat(), -1, 0, player.getMoveWaitCount()});
     if (player.getMoveWaitCount() == 4) {
       state.payRent = kFine;
       bank.bankruptControl(kFine, PaymentKind::JailFine);
@@ -203,7 +205,7 @@ void TurnRules::setAction() {
   if (!item) throw std::runtime_error("no square at the last location");
   switch (item->getType()) {
     case ItemType::GOJAIL:
-      movePoliceSprite();
+      movePoliceSprite(JailReason::Square);
       return;
     case ItemType::CHANCE:
     case ItemType::CHEST:
@@ -225,8 +227,9 @@ void TurnRules::setAction() {
   }
 }
 
-void TurnRules::movePoliceSprite() {
+void TurnRules::movePoliceSprite(JailReason why) {
   Player& player = active();
+  record({EventKind::SentToJail, activeSeat(), -1, 0, static_cast<int>(why)});
   state.goJail = true;
   int distance = kJailSquare - player.getBoardLocation();
   player.setInJail(true);
@@ -272,6 +275,9 @@ void TurnRules::money(int square, int amount, MoneyType type, bool waits) {
                                                                      : activeSeat();
   GameEvent event{EventKind::Money, payer, square, amount, waits ? 1 : 0};
   event.money = type;
+  if (item && item->getOwner() && seatOf(item->getOwner()) != payer) {
+    event.other = seatOf(item->getOwner());
+  }
   record(std::move(event));
 }
 

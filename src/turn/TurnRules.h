@@ -59,7 +59,7 @@ class TurnRules {
   void setNextOrder();
   void nextPlayer();
   void startMove();
-  void movePoliceSprite();
+  void movePoliceSprite(JailReason why);
   // Shows money moving: the event, and when `waits`, the turn stops until it is presented.
   void money(int square, int amount, MoneyType type, bool waits);
   void record(GameEvent event);

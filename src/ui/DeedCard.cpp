@@ -1,7 +1,9 @@
 #include "ui/DeedCard.h"
 
 #include "host/Host.h"
+#include "model/Board.h"
 #include "model/BoardItem.h"
+#include "model/Player.h"
 #include "start/SquareName.h"
 #include "ui/GamePresenter.h"
 
@@ -11,6 +13,20 @@ namespace {
 
 constexpr const char* kRentKeys[6] = {"only_land",   "one_house",  "two_house",
                                       "three_house", "four_house", "hotel"};
+constexpr Tint kCurrentRent = {0.05f, 0.45f, 0.18f, 1};
+
+// The row of the rent table the estate's rent comes from now: its building level on land,
+// the count of its kind its owner holds for malls and bridges; -1 while the bank owns it.
+int currentRow(const BoardItem& item, const Board& board) {
+  const Player* owner = item.getOwner();
+  if (!owner) return -1;
+  if (item.getType() == ItemType::LAND) return item.getBuildingCount();
+  int owned = 0;
+  for (const auto& other : board.getItems()) {
+    if (other->getType() == item.getType() && other->getOwner() == owner) ++owned;
+  }
+  return owned - 1;
+}
 
 }  // namespace
 
@@ -24,6 +40,13 @@ void DeedCard::fill(const BoardItem& item) {
     band.setTint({0.85f, 0.85f, 0.85f, 1});
   }
   band.child(0)->setText(squareName(item, e.host.localization));
+  std::string facts =
+      Localization::compose(e.text("deed_price"), {std::to_string(item.getPrice())});
+  if (const Player* owner = item.getOwner()) {
+    facts += "  ·  " + Localization::compose(e.text("deed_owner"), {owner->getName()});
+  }
+  if (View* line = band.child("Facts")) line->setText(facts);
+  const int current = currentRow(item, e.board());
   deed.child(1)->setText(e.text("title_deed"));
   const int rents[6] = {item.getLandRent(),        item.getFirstHouseRent(),
                         item.getSecondHouseRent(), item.getThirdHouseRent(),
@@ -49,7 +72,14 @@ void DeedCard::fill(const BoardItem& item) {
       label->setText(e.text(kRentKeys[row]));
       amount->setText(std::to_string(rents[row]));
     }
-    for (int column = 0; column < 3; ++column) table.child(row * 3 + column)->setShown(shown);
+    ViewStyle style;
+    style.bold = row == current;
+    for (int column = 0; column < 3; ++column) {
+      View* cell = table.child(row * 3 + column);
+      cell->setShown(shown);
+      cell->setTint(row == current ? kCurrentRent : Tint{});
+      cell->setStyle(style);
+    }
   }
   deed.child(3)->setText(e.text(type == ItemType::AVM      ? "deed_mall_explanation"
                                 : type == ItemType::BRIDGE ? "deed_bridge_explanation"

@@ -4,7 +4,9 @@
 #include "host/Host.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
+#include "model/Player.h"
 #include "start/GameBoardCreator.h"
+#include "ui/EventMessages.h"
 #include "ui/GamePresenter.h"
 
 namespace zk {
@@ -37,10 +39,36 @@ void DeedPresenter::showDeed(int boardItemNo, bool move) {
   buttonControl(*item, move);
 }
 
-void DeedPresenter::setButton(int index, Icon icon, std::function<void()> onClick) {
+std::string DeedPresenter::buttonText(Icon icon, const BoardItem& item) const {
+  const std::string label = e.text(DeedKeys[icon]);
+  switch (icon) {
+    case EstateRules::BUY:
+      return label + " " + std::to_string(item.getPrice());
+    case EstateRules::PAY_RENT: {
+      const Player* owner = item.getOwner();
+      return Localization::compose(
+          e.text("pay_rent_to"),
+          {std::to_string(item.getItemRent(e.state().dice1, e.state().dice2)),
+           owner ? owner->getName() : ""});
+    }
+    case EstateRules::BUILD:
+      return label + " " + EventMessages::signedAmount(item.getBuildingCost(), false);
+    case EstateRules::SELL:
+      return label + " " + EventMessages::signedAmount(item.getBuildingCost() / 2, true);
+    case EstateRules::MORTGAGE:
+      return label + " " + EventMessages::signedAmount(item.getMortgage(), true);
+    case EstateRules::REDEEM:
+      return label + " " + EventMessages::signedAmount(item.getMortgage() * 11 / 10, false);
+    default:
+      return label;
+  }
+}
+
+void DeedPresenter::setButton(int index, Icon icon, const BoardItem& item,
+                              std::function<void()> onClick) {
   View& button = *e.views.deedButtons[index];
   button.setShown(true);
-  button.child(0)->setText(e.text(DeedKeys[icon]));
+  button.child(0)->setText(buttonText(icon, item));
   button.child(1)->setSprite(std::string("Textures/Deed/") + DeedSprites[icon]);
   button.setOnClick(std::move(onClick));
 }
@@ -95,7 +123,7 @@ void DeedPresenter::buttonControl(BoardItem& item, bool move) {
         onClick = [&deed] { deed.setShown(false); };
         break;
     }
-    setButton(i, icon, std::move(onClick));
+    setButton(i, icon, item, std::move(onClick));
   }
 }
 
@@ -106,8 +134,7 @@ void DeedPresenter::DestroyUIDeeds() {
 void DeedPresenter::drawPlayerItemsDialog(Player& player) {
   View& dialog = e.need("PlayerItemsView");
   dialog.setShown(true);
-  e.need("PlayerImage")
-      .setSprite(e.c.buttonSpriteFolder + "cl_home_" + toString(player.getColor()));
+  e.need("PlayerImage").setSprite(e.c.pawnSpriteFolder + toString(player.getColor()));
   e.need("PlayerText").setText(player.getName());
   View& content = e.need("UIDeedContent");
   const float w = e.need("UIDeed").rect().w, h = e.need("UIDeed").rect().h, gap = 10.f;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <string>
 
 #include "dealing/EstateRules.h"
 #include "ui/AuctionPresenter.h"
@@ -49,7 +50,10 @@ class DeedPresenter {
   DeedCard deedCard;
 
  private:
-  void setButton(int index, Icon icon, std::function<void()> onClick);
+  // A button's label with the amount it moves: the price, the rent and its owner, the cost
+  // of a building, what a sale or a mortgage brings, what redeeming costs.
+  std::string buttonText(Icon icon, const BoardItem& item) const;
+  void setButton(int index, Icon icon, const BoardItem& item, std::function<void()> onClick);
   GamePresenter& e;
 };
 

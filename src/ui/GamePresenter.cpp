@@ -23,7 +23,9 @@ GamePresenter::GamePresenter(GameBoardCreator& creator, GameRules& gameRules, bo
       dialogs(*this),
       cards(*this),
       jail(*this),
-      properties(*this) {}
+      properties(*this),
+      messages(*this),
+      log(*this) {}
 
 GamePresenter::~GamePresenter() {
   if (frameCallback_) host.scheduler.removeFrameCallback(frameCallback_);
@@ -59,6 +61,7 @@ void GamePresenter::start() {
   });
   listener_ = rules.events().addListener([this](const GameEvent& event) { onEvent(event); });
   properties.start();
+  log.start();
   sync();
   flow.GameIsTouchable();
 }
@@ -203,6 +206,7 @@ void GamePresenter::endGame() {
 void GamePresenter::onEvent(const GameEvent& event) {
   BoardItem* item = event.square >= 0 ? board().getItem(event.square) : nullptr;
   const std::string style(GamePrefs::homeType[game().HOME_TYPE]);
+  if (messages.add(event)) log.show(messages.lines().back());
   switch (event.kind) {
     case EventKind::Money:
       money.show(event);

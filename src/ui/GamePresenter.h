@@ -12,6 +12,8 @@
 #include "ui/DeedPresenter.h"
 #include "ui/Dialogs.h"
 #include "ui/DiceRoll.h"
+#include "ui/EventMessages.h"
+#include "ui/GameLog.h"
 #include "ui/JailDialog.h"
 #include "ui/MoneyAnimation.h"
 #include "ui/PawnWalk.h"
@@ -92,6 +94,8 @@ class GamePresenter {
   CardView cards;
   JailDialog jail;
   DeedPresenter properties;
+  EventMessages messages;
+  GameLog log;
 
  private:
   void onEvent(const GameEvent& event);

@@ -8,6 +8,7 @@
 #include "ui/AuctionViews.h"
 #include "ui/BoardFaceViews.h"
 #include "ui/DeedPresenter.h"
+#include "ui/MessageViews.h"
 #include "ui/TradeViews.h"
 #include "ui/ViewBuilder.h"
 
@@ -105,13 +106,18 @@ void buildSeats(View& root) {
   pending.setShown(false);
   pending.setTint(kPendingTint);
   label(pending, "PendingText", {}, TextAlign::Left);
+  ViewStyle owed;
+  owed.bold = true;
+  label(pending, "PendingOwed", {}, TextAlign::Left).setStyle(owed);
   addButton(pending, "BtnCancelBuy");
 }
 
 void buildDeed(View& root) {
   View& deed = addDialog(root, "Deed", {200, 130, 600, 740});
   View& band = add(deed, "Band", ViewKind::Image, {212, 142, 576, 92});
-  label(band, "Name", {222, 150, 556, 76}, TextAlign::Center);
+  label(band, "Name", {222, 146, 556, 56}, TextAlign::Center);
+  // The price and, on an owned estate, its owner.
+  label(band, "Facts", {222, 202, 556, 30}, TextAlign::Center);
   label(deed, "TitleDeed", {220, 240, 560, 32}, TextAlign::Center);
   View& table = add(deed, "RentTable", ViewKind::Panel, {220, 276, 560, 240});
   for (int row = 0; row < 6; ++row) {
@@ -169,7 +175,7 @@ void buildDialogs(View& root) {
   addButton(card, "Close", {350, 620, 300, 80});
 
   View& items = addDialog(root, "PlayerItemsView", {50, 100, 900, 800});
-  add(items, "PlayerImage", ViewKind::Image, {75, 120, 185, 86});
+  add(items, "PlayerImage", ViewKind::Image, {120, 115, 96, 96});
   label(items, "PlayerText", {280, 130, 600, 66}, TextAlign::Left);
   add(items, "UIDeedContent", ViewKind::Panel, {70, 230, 860, 550});
   addButton(items, "PlayerViewClose", {350, 795, 300, 85});
@@ -178,10 +184,11 @@ void buildDialogs(View& root) {
   View& deed = add(root, "UIDeed", ViewKind::Panel, {0, 0, 100, 130});
   deed.setShown(false);
   add(deed, "Band", ViewKind::Image, {0, 0, 100, 30});
-  add(deed, "Name", ViewKind::Label, {4, 34, 92, 52});
-  add(deed, "Price", ViewKind::Label, {4, 88, 92, 14});
+  add(deed, "Name", ViewKind::Label, {4, 32, 92, 48});
+  add(deed, "Price", ViewKind::Label, {4, 80, 92, 22});
   add(deed, "Tick", ViewKind::Toggle, {70, 102, 26, 26});
   add(deed, "Owner", ViewKind::Image, {4, 102, 26, 26});
+  add(deed, "Mark", ViewKind::Image, {70, 2, 26, 26}).setShown(false);
 }
 
 // Moves a view so that its top left corner lands on (x, y); it keeps its size and its
@@ -237,7 +244,8 @@ void placePending(View& root, Rect rect) {
   View* pending = root.child("PendingView");
   if (!pending) return;
   pending->setRect(rect);
-  setRect(pending->child("PendingText"), {rect.x + 16, rect.y + 8, rect.w - 300, rect.h - 16});
+  setRect(pending->child("PendingOwed"), {rect.x + 16, rect.y + 8, rect.w - 300, 40});
+  setRect(pending->child("PendingText"), {rect.x + 16, rect.y + 50, rect.w - 300, rect.h - 58});
   placeButton(pending->child("BtnCancelBuy"),
               {rect.x + rect.w - 276, rect.y + 15, 260, rect.h - 30});
 }
@@ -249,15 +257,16 @@ float seatRowShift(int seats, float seatW) {
 
 void layoutPortrait(View& root, float height, int seats) {
   // The panel's rows sit in the middle of the room below the board.
-  constexpr float kRows = 130 + 50 + 130 + 40 + 120;
+  constexpr float kRows = 130 + 20 + 90 + 20 + 130 + 30 + 150;
   const float top = kBoard + std::max(50.f, (height - kBoard - kRows) / 2);
   const float seatW = 235, seatH = 130;
   const float x0 = 10.f + seatRowShift(seats, seatW);
   for (int seat = 0; seat < 4; ++seat) {
     placeSeat(root, seat, {x0 + seat * (seatW + 10.f), top, seatW, seatH});
   }
-  placeButton(root.child("RollButton"), {330, top + seatH + 50, 340, 130}, 90);
-  placePending(root, {100, top + seatH + 220, 800, 120});
+  MessageViews::placeLine(root, {10, top + seatH + 20, GameSceneViews::kWidth - 20, 90});
+  placeButton(root.child("RollButton"), {330, top + seatH + 130, 340, 130}, 90);
+  placePending(root, {100, top + seatH + 290, 800, 150});
 }
 
 void layoutLandscape(View& root, float width, int seats) {
@@ -269,7 +278,8 @@ void layoutLandscape(View& root, float width, int seats) {
     placeSeat(root, seat, {x0 + seat * (seatW + 10.f), 60, seatW, seatH});
   }
   placeButton(root.child("RollButton"), {left + (panel - 340) / 2, 60 + seatH + 40, 340, 130}, 90);
-  placePending(root, {left, 60 + seatH + 200, panel, 120});
+  placePending(root, {left, 60 + seatH + 200, panel, 150});
+  MessageViews::placeLine(root, {left, 60 + seatH + 370, panel, 110});
 }
 
 // Dialogs sit in the middle of their area when they fit there, else in the middle of the
@@ -331,6 +341,7 @@ GameSceneViews::SquareParts GameSceneViews::squareParts(int index) {
 void GameSceneViews::build(View& root) {
   buildBoard(root);
   buildSeats(root);
+  MessageViews::build(root);
   buildDeed(root);
   buildDialogs(root);
   buildTradeViews(root);

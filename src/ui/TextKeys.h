@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 175> kTextKeys = {
+inline constexpr std::array<std::string_view, 208> kTextKeys = {
     // Main menu buttons.
     "main_new",          // start a new game
     "main_load",         // continue the saved game
@@ -138,6 +138,7 @@ inline constexpr std::array<std::string_view, 175> kTextKeys = {
     // Game screen.
     "roll_dice",        // the roll button
     "pending_payment",  // shown while a person raises money for a payment or a buy
+    "pending_owed",     // over it: %1$s the amount to pay, %2$s what the budget still lacks
 
     // Title deed card.
     "title_deed",               // card heading
@@ -168,6 +169,9 @@ inline constexpr std::array<std::string_view, 175> kTextKeys = {
     "mortgage_land",  // mortgage the estate
     "redeem",         // redeem the mortgage
     "deed_trade",     // on another player's estate: open a trade offer for it
+    "pay_rent_to",    // pay the rent: %1$s the rent, %2$s the owner
+    "deed_price",     // on the deed card's band: %1$s the price
+    "deed_owner",     // on the deed card's band: %1$s the owner's name
 
     // Buy dialog.
     "not_enough_budget",  // the cash does not cover the price; how to raise it
@@ -204,6 +208,37 @@ inline constexpr std::array<std::string_view, 175> kTextKeys = {
 
     // Computer player's payment summary.
     "mortgage_exp",  // short word before ":" and the mortgage amount
+
+    // Message line and game log: one line per event; %1$s is the player the event is about.
+    "game_log",              // heading of the game log and its button
+    "msg_throw",             // %2$s the faces, as "3 + 4"
+    "msg_doubles",           // doubles: the player throws again; %2$s the faces
+    "msg_salary",            // %2$s the salary with its sign
+    "msg_rent",              // %2$s the rent, %3$s the owner paid
+    "msg_tax",               // %2$s the tax
+    "msg_fine",              // the fine paid to leave jail before the throw; %2$s the fine
+    "msg_fine_forced",       // the fine paid after the fourth failed throw; %2$s the fine
+    "msg_card",              // %2$s the card's text
+    "msg_card_gain",         // %2$s the money the card gives, with its sign
+    "msg_card_pay",          // %2$s the money the card takes
+    "msg_jail_square",       // to jail by the go-to-jail square; %2$s its name
+    "msg_jail_doubles",      // to jail by the third doubles in a row
+    "msg_jail_card",         // to jail by a card
+    "msg_jail_failed",       // no doubles in jail; %2$s the failed throws so far (1 to 3)
+    "msg_jail_out_doubles",  // out of jail by doubles
+    "msg_jail_out_card",     // out of jail with a jail card
+    "msg_bought",            // %2$s the estate, %3$s the price
+    "msg_auction_sold",      // %2$s the estate, %3$s the price
+    "msg_auction_empty",     // nobody bids; %1$s the estate
+    "msg_trade_offered",     // %2$s the owner asked, %3$s the estate asked for
+    "msg_trade_accepted",    // %1$s the owner, %2$s the bidder, %3$s the estate
+    "msg_trade_rejected",    // %1$s the owner, %2$s the bidder, %3$s the estate
+    "msg_built",             // %2$s the estate, %3$s the cost
+    "msg_sold_building",     // %2$s the estate, %3$s the money back
+    "msg_mortgaged",         // %2$s the estate, %3$s the mortgage
+    "msg_redeemed",          // %2$s the estate, %3$s the amount paid
+    "msg_bankrupt",          // the player is bankrupt
+    "msg_winner",            // the player wins
 
     // Exit dialog.
     "exit_game",     // leave and save the running game?

@@ -126,10 +126,9 @@ void TradePresenter::drawSwapResultDialog() {
   e.need("SwapAcceptHeaderText").setText(e.text("swap_offer_header"));
   if (receiver) {
     e.need("SwapAcceptImageReceiver")
-        .setSprite(c.buttonSpriteFolder + "cl_home_" + toString(receiver->getColor()));
+        .setSprite(c.pawnSpriteFolder + toString(receiver->getColor()));
   }
-  e.need("SwapAcceptImageBidder")
-      .setSprite(c.buttonSpriteFolder + "cl_home_" + toString(bidder->getColor()));
+  e.need("SwapAcceptImageBidder").setSprite(c.pawnSpriteFolder + toString(bidder->getColor()));
   e.need("SwapAcceptBidderName").setText(bidder->getName());
   e.need("SwapAcceptReceiverName").setText(receiver ? receiver->getName() : "");
   BoardItem& asked = *e.board().getItem(swap.square);

@@ -41,7 +41,7 @@ void buildAnswerView(View& root) {
   add(view, "SwapAcceptImageReceiver", ViewKind::Image, {840, 170, 90, 90});
   add(view, "SwapAcceptReceiverOfferText", ViewKind::Label, {580, 190, 250, 50});
   add(view, "SwapAcceptShoppingText", ViewKind::Label, {170, 250, 250, 50}).setShown(false);
-  // Who offers to whom, and the full name of the estate asked for (its card shows a letter).
+  // Who offers to whom, and the full name of the estate asked for (its card shows it short).
   add(view, "SwapAcceptBidderName", ViewKind::Label, {60, 265, 210, 40});
   add(view, "SwapAcceptReceiverName", ViewKind::Label, {730, 265, 210, 40});
   add(view, "SwapAcceptItemText", ViewKind::Label, {250, 150, 500, 45});
@@ -65,6 +65,7 @@ void buildTradeViews(View& root) {
   add(big, "Price", ViewKind::Label, {5, 110, 130, 40});
   add(big, "Tick", ViewKind::Toggle, {105, 150, 30, 30});
   add(big, "Owner", ViewKind::Image, {5, 150, 30, 30});
+  add(big, "Mark", ViewKind::Image, {100, 2, 36, 36}).setShown(false);
 }
 
 }  // namespace zk

@@ -1,5 +1,7 @@
 #include "ui/TurnPresenter.h"
 
+#include <algorithm>
+
 #include "dealing/GameRules.h"
 #include "host/Host.h"
 #include "model/Board.h"
@@ -32,7 +34,20 @@ void TurnPresenter::GameIsTouchable() {
   if (View* pending = e.views.pending) {
     pending->setShown(s.isWaitForPayment());
     if (View* cancel = e.views.cancelBuy) cancel->setShown(!s.buyItemFlag());
+    if (s.isWaitForPayment()) showOwed();
   }
+}
+
+void TurnPresenter::showOwed() {
+  const TurnState& s = e.state();
+  const BoardItem* buying = s.step == Step::PendingBuy ? e.board().getItem(s.tempItem) : nullptr;
+  const int owed = buying ? buying->getPrice() : s.payRent;
+  const Player* active = e.game().getActivePlayer();
+  const int missing = std::max(0, owed - (active ? active->getBudget() : 0));
+  View* label = e.find("PendingOwed");
+  std::string text = Localization::compose(e.text("pending_owed"),
+                                           {std::to_string(owed), std::to_string(missing)});
+  if (label && label->text() != text) label->setText(std::move(text));
 }
 
 void TurnPresenter::onRollClick() {

@@ -31,6 +31,8 @@ class TurnPresenter {
 
  private:
   bool boardLocked() const;
+  // The pending payment's amount and what the budget still lacks.
+  void showOwed();
   GamePresenter& e;
 };
 

@@ -11,11 +11,22 @@
 
 namespace zk {
 
-std::string UIDeeds::firstLetter(const std::string& text) {
-  if (text.empty()) return "";
-  auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
-  return text.substr(0, std::min(length, text.size()));
+namespace {
+
+constexpr Tint kMortgagedText = {0.55f, 0.55f, 0.55f, 1};
+
+}  // namespace
+
+std::string UIDeeds::shortName(const std::string& name, std::size_t most) {
+  // The place after the comma is the group's, which the band's colour already says.
+  std::string text = name.substr(0, name.find(','));
+  std::size_t points = 0, cut = std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (points == most - 1) cut = i;
+    if (++points > most) return text.substr(0, cut) + "…";
+  }
+  return text;
 }
 
 View& UIDeeds::MakeUIDeed(const BoardItem& item, float x, float y, View& parent, bool isShowPlayer,
@@ -32,7 +43,17 @@ View& UIDeeds::MakeUIDeed(const BoardItem& item, float x, float y, View& parent,
     const RGBCode& color = *item.getColor();
     card->child(0)->setTint({color.RCode, color.GCode, color.BCode, 1});
   }
-  card->child(1)->setText(firstLetter(squareName(item, e.host.localization)));
+  card->child(1)->setText(shortName(squareName(item, e.host.localization)));
+  // The board's own picture of the estate's buildings or its mortgage, over the band.
+  const View* onBoard = e.find("HomeSprites")
+                            ? e.find("HomeSprites")->child(std::to_string(item.getBoardOrder()))
+                            : nullptr;
+  if (View* mark = card->child("Mark")) {
+    const bool marked = onBoard && onBoard->isShown() && !onBoard->sprite().empty();
+    mark->setShown(marked);
+    if (marked) mark->setSprite(onBoard->sprite());
+  }
+  if (item.getIsMortgaged()) card->child(1)->setTint(kMortgagedText);
   card->child(2)->setText(std::to_string(item.getPrice()));
   View* tick = card->child(3);
   tick->setShown(!isShowPlayer);

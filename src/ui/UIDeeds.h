@@ -9,7 +9,8 @@ class GamePresenter;
 class View;
 
 // Small and big estate cards placed into the panels of the estate list and the trade views:
-// colour band, first letter of the name, price, a tick box and the owner's mark.
+// colour band, the name (short), price, a tick box, the owner's mark and the board's picture
+// of its buildings or mortgage.
 class UIDeeds {
  public:
   static constexpr const char* kTag = "UIDeed";
@@ -20,8 +21,9 @@ class UIDeeds {
                    bool isShowOwner, bool isBigDeed);
   // Removes every card made here, from the panels that got them.
   void DestroyUIDeeds();
-  // The first character of a text (whole UTF-8 sequence).
-  static std::string firstLetter(const std::string& text);
+  // An estate's name for a card: the part before its comma, cut to `most` characters with
+  // an ellipsis when longer.
+  static std::string shortName(const std::string& name, std::size_t most = 14);
 
  private:
   GamePresenter& e;

@@ -9,9 +9,13 @@
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "start/GamePrefs.h"
+#include "start/SquareName.h"
+#include "turn/GameEvent.h"
 #include "ui/AuctionPresenter.h"
 #include "ui/FramedGameScene.h"
 #include "ui/GamePresenter.h"
+#include "ui/MessageViews.h"
+#include "ui/TextKeys.h"
 
 namespace zk {
 
@@ -31,6 +35,16 @@ using Opener = std::function<void(GameScene&)>;
 
 BoardItem& estate(GameScene& scene, int square) {
   return *scene.creator().myBoard->getItem(square);
+}
+
+// The longest estate name as the board shows it.
+std::string longestEstateName(GameScene& scene) {
+  std::string longest;
+  for (const auto& item : scene.creator().myBoard->getItems()) {
+    std::string name = squareName(*item, scene.creator().host.localization);
+    if (item->isEstate() && name.size() > longest.size()) longest = name;
+  }
+  return longest;
 }
 
 Player& seat(GameScene& scene, int index) {
@@ -98,6 +112,17 @@ const std::map<std::string, Opener>& openers() {
                  "The vasteria board cannot be played: BoardXML/RelatedBoardItem.xml: square 39 "
                  "(board_vasteria_39): relates to square 37, which is not of its group and kind.");
          s.creator().view("StartErrorPanel")->setShown(true);
+       }},
+      {"GameLogView",
+       [](GameScene& s) {
+         // More lines than the log shows, the longest kinds among them.
+         const EventKind kinds[] = {EventKind::Thrown, EventKind::JailThrowFailed,
+                                    EventKind::JailedOnSpot, EventKind::TradeAnswered,
+                                    EventKind::AuctionEmpty};
+         for (int i = 0; i < 3 * MessageViews::kLogLines; ++i) {
+           s.presenter().messages.add(GameEvent(kinds[i % 5], i % 2, 39, 123456, 6, 6));
+         }
+         s.presenter().log.open();
        }},
       {"SwapAcceptView",
        [](GameScene& s) {
@@ -193,6 +218,14 @@ TEST_P(LanguageRenderTest, EveryCardAndInformationTextFitsItsBox) {
     expectFits(key);
   }
   hideDialogs(root());
+  // The message line takes the longest event line: a long name, amount and estate name.
+  for (std::string_view key : kTextKeys) {
+    if (key.substr(0, 4) != "msg_" || key == "msg_card") continue;
+    view("MessageText")
+        .setText(Localization::compose(s.presenter().text(std::string(key)),
+                                       {"Dilek", "1234567", longestEstateName(s)}));
+    expectFits(std::string(key));
+  }
   for (const char* key : kInfoKeys) {
     s.presenter().dialogs.showInfo();
     view("InfoText")
