@@ -73,6 +73,8 @@ class GameRunner::Runner {
       prefs.setInt(types[seat - 1], seat <= options.bots ? 1 : 0);
     prefs.setInt(GamePrefs::BOARD_TYPE, options.edition);
     prefs.setInt(GamePrefs::START_WITH_PLAYER, 0);
+    // A simulated game is never left for later: no autosave at each person's turn.
+    prefs.setInt(GamePrefs::AUTO_SAVE, 0);
     host_.scenes.setBuilder(1, [this](View& root) {
       GameScene::buildViews(root);
       GameScene::Options scene;

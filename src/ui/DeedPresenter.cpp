@@ -34,7 +34,8 @@ void DeedPresenter::drawAlertDialog(BoardItem& item, bool move) {
 void DeedPresenter::showDeed(int boardItemNo, bool move) {
   BoardItem* item = e.board().getItem(boardItemNo);
   if (!item || boardItemNo < 0 || boardItemNo > 39) return;
-  deedCard.fill(*item);
+  // With instant presentation nobody reads the card: its buttons are all that is used.
+  if (!e.instant) deedCard.fill(*item);
   e.views.deed->setShown(true);
   buttonControl(*item, move);
 }

@@ -206,7 +206,8 @@ void GamePresenter::endGame() {
 void GamePresenter::onEvent(const GameEvent& event) {
   BoardItem* item = event.square >= 0 ? board().getItem(event.square) : nullptr;
   const std::string style(GamePrefs::homeType[game().HOME_TYPE]);
-  if (messages.add(event)) log.show(messages.lines().back());
+  // With instant presentation nobody reads the messages as they go: they are not composed.
+  if (!instant && messages.add(event)) log.show(messages.lines().back());
   switch (event.kind) {
     case EventKind::Money:
       money.show(event);
