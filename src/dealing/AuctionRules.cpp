@@ -33,7 +33,7 @@ void AuctionRules::prepare4Auction(BoardItem& item) {
     t.setNextOrder();
     return;
   }
-  if (t.events.wanted()) {
+  if (t.events.wanted(EventKind::AuctionOpened)) {
     GameEvent event{EventKind::AuctionOpened, -1, a.square};
     for (int seat : a.bidders) {
       event.text += (event.text.empty() ? "P" : " P") + std::to_string(seat + 1);

@@ -31,13 +31,6 @@ Board::Board(const Files& files, Random& random, Log& log)
   chests.reserve(kDeckRoom);
 }
 
-BoardItem* Board::getItem(int boardLocation) const {
-  if (boardLocation < 0 || boardLocation >= 2 * kSquares) return nullptr;
-  if (boardLocation >= kSquares) boardLocation -= kSquares;
-  auto index = static_cast<std::size_t>(boardLocation);
-  return index < items.size() ? items[index].get() : nullptr;
-}
-
 void Board::setItems(std::vector<std::unique_ptr<BoardItem>> squares) {
   items = std::move(squares);
   for (auto& item : items) item->setBoard(this);

@@ -30,7 +30,12 @@ class Board {
 
   // A location above 39 is reduced by 40 once; none for a location outside 0 … 79 or past
   // the squares read.
-  BoardItem* getItem(int boardLocation) const;
+  BoardItem* getItem(int boardLocation) const {
+    if (boardLocation < 0 || boardLocation >= 80) return nullptr;
+    if (boardLocation >= 40) boardLocation -= 40;
+    auto index = static_cast<std::size_t>(boardLocation);
+    return index < items.size() ? items[index].get() : nullptr;
+  }
   const std::vector<std::unique_ptr<BoardItem>>& getItems() const { return items; }
   // Replaces the squares; each is given this board.
   void setItems(std::vector<std::unique_ptr<BoardItem>> squares);

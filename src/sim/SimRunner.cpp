@@ -86,7 +86,12 @@ class GameRunner::Runner {
     // The board files are read once; each game plays on a copy, its decks shuffled afresh.
     parsed_ = std::make_unique<Board>(host_.files, readingRandom_, host_.log);
     parsed_->setRecordDeckReading(true);
-    if (!GameBoardCreator::readEdition(*parsed_, options.edition)) parsed_.reset();
+    // A board that cannot be read or makes no sense is read again by every game, which then
+    // tells why it cannot start.
+    if (!GameBoardCreator::readEdition(*parsed_, options.edition) ||
+        !GameBoardCreator::checkBoard(*parsed_).empty()) {
+      parsed_.reset();
+    }
   }
 
   GameResult play(std::uint64_t seed) {
@@ -126,6 +131,12 @@ class GameRunner::Runner {
     const Player* player = game.getPlayer(seat);
     return player && player->getType() == PlayerType::BOT;
   }
+
+  // The kinds of event the summary counts: only these are composed for it.
+  static constexpr EventLog::Kinds kCounted =
+      EventLog::kind(EventKind::AuctionOpened) | EventLog::kind(EventKind::AuctionSold) |
+      EventLog::kind(EventKind::TradeAnswered) | EventLog::kind(EventKind::Built) |
+      EventLog::kind(EventKind::Mortgaged);
 
   static void count(Tally& tally, const GameEvent& event) {
     switch (event.kind) {
@@ -218,7 +229,7 @@ class GameRunner::Runner {
     GameResult result;
     const auto listen = [&result](Table& on) {
       on.rules->events().addListener(
-          [&result](const GameEvent& event) { count(result.tally, event); });
+          [&result](const GameEvent& event) { count(result.tally, event); }, kCounted);
     };
     listen(table);
     PersonPolicy policy;
@@ -325,7 +336,7 @@ class GameRunner::Runner {
     auto made = makeDriver(scene);
     auto& driver = *made;
     const int counting = scene.rules().events().addListener(
-        [&result](const GameEvent& event) { count(result.tally, event); });
+        [&result](const GameEvent& event) { count(result.tally, event); }, kCounted);
     const Invariants invariants(*creator.myGame, scene.rules().state());
     std::uint64_t steps = 0;
     for (;;) {

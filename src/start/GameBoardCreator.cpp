@@ -68,7 +68,8 @@ std::string GameBoardCreator::newGame(Game& game, Board& board, const Preference
     board.setBoardItemRelations("RelatedBoardItem");
     board.setGameBreakEven("ItemBreakEven");
   }
-  std::string error = checkBoard(board);
+  // A copy of a board read and checked once needs no second check.
+  std::string error = parsed ? "" : checkBoard(board);
   if (error.empty()) return "";
   return "The " + std::string(GamePrefs::boardType[game.BOARD_TYPE]) +
          " board cannot be played: " + error + ".";

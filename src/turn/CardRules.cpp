@@ -61,7 +61,7 @@ void CardRules::drawItemCard(ItemType itemType) {
   }
   t.state.card = *card;
   t.state.step = Step::ShowingCard;
-  if (t.events.wanted()) {
+  if (t.events.wanted(EventKind::CardDrawn)) {
     int square = -1;
     std::string key = cardTextKey(*card, square);
     GameEvent event{EventKind::CardDrawn, t.activeSeat()};

@@ -17,7 +17,9 @@ std::string sq(int square) {
 }  // namespace
 
 void EventLog::add(const GameEvent& event, const Game& game) {
-  for (const auto& [number, listener] : listeners_) listener(event);
+  for (const Entry& entry : listeners_) {
+    if (entry.kinds & kind(event.kind)) entry.listener(event);
+  }
   if (!text_) return;
   std::string text = line(event, game);
   if (!text.empty()) lines_.push_back(std::move(text));

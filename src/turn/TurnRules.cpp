@@ -35,7 +35,7 @@ Player* TurnRules::player(int seat) const {
 }
 
 void TurnRules::record(GameEvent event) {
-  if (events.wanted()) events.add(event, game);
+  if (events.wanted(event.kind)) events.add(event, game);
 }
 
 void TurnRules::paid(int from, int to, long long amount) {
@@ -43,7 +43,7 @@ void TurnRules::paid(int from, int to, long long amount) {
 }
 
 void TurnRules::ownerChanged(const BoardItem& item) {
-  if (!events.wanted()) return;
+  if (!events.wanted(EventKind::OwnerChanged)) return;
   GameEvent event{EventKind::OwnerChanged};
   event.square = item.getBoardOrder();
   event.seat = seatOf(item.getOwner());
@@ -260,7 +260,7 @@ void TurnRules::setNextOrder() {
 void TurnRules::nextPlayer() {
   game.nextPlayer();
   state.auctionPlayer = -1;
-  if (events.wanted()) record({EventKind::TurnPassed, activeSeat()});
+  if (events.wanted(EventKind::TurnPassed)) record({EventKind::TurnPassed, activeSeat()});
 }
 
 void TurnRules::money(int square, int amount, MoneyType type, bool waits) {
@@ -268,7 +268,7 @@ void TurnRules::money(int square, int amount, MoneyType type, bool waits) {
     state.moneyType = type;
     state.step = Step::Paying;
   }
-  if (!events.wanted()) return;
+  if (!events.wanted(EventKind::Money)) return;
   // A buy is paid by the new owner, who need not be the active player (an auction's winner).
   const BoardItem* item = square >= 0 ? board.getItem(square) : nullptr;
   int payer = type == MoneyType::Out4Buy && item && item->getOwner() ? seatOf(item->getOwner())
