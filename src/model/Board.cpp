@@ -10,7 +10,6 @@ namespace zk {
 
 namespace {
 
-constexpr int kSquares = 40;
 constexpr std::size_t kDeckRoom = 20;
 constexpr double kNoFactor = 1000;
 

@@ -22,6 +22,7 @@ class Board {
  public:
   using Deck = std::vector<std::shared_ptr<Card>>;
   static constexpr const char* subAssetFolder = "BoardXML/";
+  static constexpr int kSquares = 40;
 
   Board(const Files& files, Random& random, Log& log);
   // The squares point back at their board.
@@ -31,8 +32,8 @@ class Board {
   // A location above 39 is reduced by 40 once; none for a location outside 0 … 79 or past
   // the squares read.
   BoardItem* getItem(int boardLocation) const {
-    if (boardLocation < 0 || boardLocation >= 80) return nullptr;
-    if (boardLocation >= 40) boardLocation -= 40;
+    if (boardLocation < 0 || boardLocation >= 2 * kSquares) return nullptr;
+    if (boardLocation >= kSquares) boardLocation -= kSquares;
     auto index = static_cast<std::size_t>(boardLocation);
     return index < items.size() ? items[index].get() : nullptr;
   }
