@@ -56,13 +56,17 @@ TEST_P(Cards, EachKindActsAndTheTurnGoesOn) {
   Scenario s;
   s.place(0, k.from);
   s.player(0).setBudget(k.budget);
-  Card& card = s.stackCard(k.deck, k.kind, k.op, k.value);
+  // A copy: a kept card leaves the deck when it is drawn.
+  const Card card = s.stackCard(k.deck, k.kind, k.op, k.value);
   const Board::Deck& deck = k.deck == CH ? s.board().getChances() : s.board().getChests();
   const std::size_t deckSize = deck.size();
   ASSERT_TRUE(s.roll(1, 3));
   ASSERT_TRUE(s.shown("CardChance"));
   ASSERT_TRUE(s.state().card.has_value());
-  EXPECT_TRUE(*s.state().card == card);
+  // The stacked card, now marked drawn.
+  EXPECT_EQ(s.state().card->getChangeNo(), card.getChangeNo());
+  EXPECT_TRUE(s.state().card->getCardAction() == card.getCardAction());
+  EXPECT_TRUE(s.state().card->getIsUsed());
   // The card holds the board: no throw, no deed card.
   EXPECT_FALSE(s.click("RollButton"));
   EXPECT_FALSE(s.touch(1));
