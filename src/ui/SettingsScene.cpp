@@ -222,6 +222,12 @@ void SettingsScene::fillValues() {
   for (const Dropdown& dropdown : kDropdowns) {
     view(dropdown.control).setSelected(storedChoice(host_.prefs, dropdown.key));
   }
+  // The language in use, when a start option chose another than the stored one.
+  for (std::size_t index = 0; index < GamePrefs::langs.size(); ++index) {
+    if (GamePrefs::langs[index] == host_.localization.language()) {
+      view("dropLanguage").setSelected(static_cast<int>(index));
+    }
+  }
   for (std::size_t seat = 0; seat < firstColor_.size(); ++seat) {
     firstColor_[seat] = view(SettingsViews::kSeats[seat].color).selected();
   }
