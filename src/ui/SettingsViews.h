@@ -29,13 +29,14 @@ struct SettingsViews {
     const char* labelKey;
     const char* control;
   };
+  // The language first: its eleven options open downwards and must stay on the screen.
   static constexpr std::array<Cell, 10> kDropdowns = {{
+      {"lblChooseLanguage", "choose_language", "dropLanguage"},
       {"lblPlayerCount", "settings_player_count", "dropPlayerCount"},
       {"lblStartMoney", "settings_finish_money", "dropStartMoney"},
       {"lblRandomMode", "settings_random_mode", "dropRandomMode"},
       {"lblBoardName", "game_board", "dropBoard"},
       {"lblPawnSpeed", "settings_pawn_speed", "dropPawnSpeed"},
-      {"lblChooseLanguage", "choose_language", "dropLanguage"},
       {"lblHomeType", "home_type", "dropHomeType"},
       {"lblPawnType", "pawn_type", "dropPawnType"},
       {"lblPlayerType", "player_type", "dropPlayerType"},

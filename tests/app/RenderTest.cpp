@@ -4,6 +4,7 @@
 #include <set>
 
 #include "AppFixture.h"
+#include "app/ViewRenderer.h"
 #include "dealing/GameRules.h"
 #include "host/Localization.h"
 #include "model/Board.h"
@@ -385,6 +386,13 @@ void expectLaidOut(App& app, View& root, const std::string& what) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
       const Rect r = shown[i]->rect();
       EXPECT_TRUE(r.w > 0 && r.h > 0) << shown[i]->name() << " has no place";
+      // An open dropdown lists its options below itself; the last must still be reachable.
+      if (shown[i]->kind() == ViewKind::Dropdown && !shown[i]->options().empty()) {
+        const int last = static_cast<int>(shown[i]->options().size()) - 1;
+        const Rect option = ViewRenderer::dropdownOption(*shown[i], last);
+        EXPECT_LE(option.y + option.h, space.y + space.h)
+            << shown[i]->name() << " opens off screen";
+      }
       EXPECT_TRUE(r.x >= space.x && r.y >= space.y && r.x + r.w <= space.x + space.w &&
                   r.y + r.h <= space.y + space.h)
           << shown[i]->name() << " leaves the screen";
