@@ -19,6 +19,10 @@ portrait=720x1280
 landscape=1280x720
 shot menu-en-landscape $landscape en --scene 0
 shot menu-hi-portrait $portrait hi --scene 0
+shot settings-en-portrait $portrait en --scene 3
+shot settings-tr-landscape $landscape tr --scene 3
+shot rules-de-portrait $portrait de --scene 2
+shot rules-hi-landscape $landscape hi --scene 2
 shot board-world-en-portrait $portrait en --seed 2 --show midgame
 shot board-world-tr-landscape $landscape tr --seed 2 --show midgame
 shot board-world-hi-landscape $landscape hi --seed 4 --show midgame

@@ -301,10 +301,10 @@ TextPainter::Line& TextPainter::line(const std::string& text, int pixels, bool b
 }
 
 void TextPainter::draw(const TextFit& fit, const SDL_Rect& box, TextAlign align, SDL_Color color,
-                       bool bold) {
+                       bool bold, bool top) {
   if (fit.lines.empty()) return;
   const int total = static_cast<int>(fit.lines.size()) * fit.lineHeight;
-  int y = box.y + (box.h - total) / 2;
+  int y = top ? box.y : box.y + (box.h - total) / 2;
   for (const std::string& text : fit.lines) {
     Line& entry = line(text, fit.pixels, bold);
     if (entry.texture) {

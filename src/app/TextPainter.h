@@ -42,7 +42,8 @@ class TextPainter {
   TextFit fit(const std::string& text, int boxWidth, int boxHeight, bool bold, int maxPixels,
               int minPixels);
   // Draws the fitted text centred vertically in the box, each line aligned as asked.
-  void draw(const TextFit& fit, const SDL_Rect& box, TextAlign align, SDL_Color color, bool bold);
+  void draw(const TextFit& fit, const SDL_Rect& box, TextAlign align, SDL_Color color, bool bold,
+            bool top = false);
   int lineWidth(const std::string& line, int pixels, bool bold);
   int lineHeight(const std::string& text, int pixels, bool bold);
   // Frees the lines not drawn for a while.

@@ -26,7 +26,7 @@ void ViewDigest::addTree(const View& view) {
   const float numbers[4] = {style.radius, style.strokeWidth, style.textUnits, style.angle};
   add(numbers);
   add(style.stroke);
-  const bool styleFlags[3] = {style.bold, style.tumbles, style.cached};
+  const bool styleFlags[4] = {style.bold, style.tumbles, style.cached, style.topAligned};
   add(styleFlags);
   add(view.value());
   add(view.minValue());

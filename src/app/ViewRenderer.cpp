@@ -370,7 +370,10 @@ void ViewRenderer::drawLabel(const View& view, float alpha) {
   const bool bold = boldLabel(view);
   const TextFit fit = fitLabel(view, *viewport_);
   if (fit.overflows) overflows_.push_back({view.text(), view.name()});
-  if (!measuring_) text_.draw(fit, pixels(textRect(view)), view.align(), sdlColor(color), bold);
+  if (!measuring_) {
+    text_.draw(fit, pixels(textRect(view)), view.align(), sdlColor(color), bold,
+               view.style().topAligned);
+  }
 }
 
 void ViewRenderer::drawButton(const View& view, float alpha) {

@@ -33,6 +33,9 @@ struct ViewStyle {
   // A label's largest text size in design units (0: the kind's own), and bold type.
   float textUnits = 0;
   bool bold = false;
+  // A label's lines start at the top of its rectangle instead of sitting in its middle (a
+  // page of text whose length varies).
+  bool topAligned = false;
   // Degrees an image is turned by.
   float angle = 0;
   // An image that tumbles for a moment whenever its sprite changes (a die being thrown).

@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 208> kTextKeys = {
+inline constexpr std::array<std::string_view, 211> kTextKeys = {
     // Main menu buttons.
     "main_new",          // start a new game
     "main_load",         // continue the saved game
@@ -17,6 +17,9 @@ inline constexpr std::array<std::string_view, 208> kTextKeys = {
     "main_load_info",    // the saved game: "%1$s" its board, "%2$s" players, "%3$s" throws
     "main_load_broken",  // the saved game cannot be read; the file is kept
     "menu_back",         // back to the main menu (rules screen)
+    "rules_previous",    // rules screen: the page before
+    "rules_next",        // rules screen: the page after
+    "rules_page",        // rules screen: "%1$s" this page, "%2$s" how many there are
 
     // Rules screen: the first label.
     "general_info",  // heading of the rules screen

@@ -4,7 +4,9 @@
 #include "start/GamePrefs.h"
 #include "ui/FramedGameScene.h"
 #include "ui/MenuScene.h"
+#include "ui/RulesScene.h"
 #include "ui/ScriptedPlay.h"
+#include "ui/SettingsScene.h"
 
 namespace zk {
 
@@ -26,6 +28,14 @@ void ZelkaroShell::installScenes(Host& host) {
   host.scenes.setBuilder(1, [&host](View& root) {
     FramedGameScene::buildViews(root);
     return std::make_unique<FramedGameScene>(host, root);
+  });
+  host.scenes.setBuilder(2, [&host](View& root) {
+    RulesScene::buildViews(root);
+    return std::make_unique<RulesScene>(host, root);
+  });
+  host.scenes.setBuilder(3, [this, &host](View& root) {
+    SettingsScene::buildViews(root);
+    return std::make_unique<SettingsScene>(host, ui(host), root);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "AppFixture.h"
+#include "app/ViewRenderer.h"
 #include "dealing/GameRules.h"
 #include "host/Localization.h"
 #include "model/Board.h"
@@ -365,6 +366,85 @@ TEST_P(LanguageRenderTest, TheMainMenuFitsAtEverySizeWithNothingOverlapping) {
   for (const char* button : {"BtnNewGame", "BtnLoadGame", "BtnRules", "BtnSettings", "BtnExit"}) {
     EXPECT_FALSE(view(button).child(0)->text().empty()) << button;
   }
+}
+
+// Every direct child of the scene that is shown lies on the screen and clear of the others,
+// at every size, and no text overflows.
+void expectLaidOut(App& app, View& root, const std::string& what) {
+  for (const Size& size : kSizes) {
+    SCOPED_TRACE(what + " at " + std::to_string(size.w) + "x" + std::to_string(size.h));
+    for (const auto& overflow : app.measure(size.w, size.h)) {
+      ADD_FAILURE() << "\"" << overflow.text << "\" overflows " << overflow.view;
+    }
+    ASSERT_TRUE(app.setSize(size.w, size.h));
+    app.frame(0);
+    const Rect space = root.rect();
+    std::vector<const View*> shown;
+    for (const auto& child : root.children()) {
+      if (child->isShown()) shown.push_back(child.get());
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const Rect r = shown[i]->rect();
+      EXPECT_TRUE(r.w > 0 && r.h > 0) << shown[i]->name() << " has no place";
+      // An open dropdown lists its options below itself; the last must still be reachable.
+      if (shown[i]->kind() == ViewKind::Dropdown && !shown[i]->options().empty()) {
+        const int last = static_cast<int>(shown[i]->options().size()) - 1;
+        const Rect option = ViewRenderer::dropdownOption(*shown[i], last);
+        EXPECT_LE(option.y + option.h, space.y + space.h)
+            << shown[i]->name() << " opens off screen";
+      }
+      EXPECT_TRUE(r.x >= space.x && r.y >= space.y && r.x + r.w <= space.x + space.w &&
+                  r.y + r.h <= space.y + space.h)
+          << shown[i]->name() << " leaves the screen";
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_FALSE(overlap(r, shown[j]->rect()))
+            << shown[i]->name() << " and " << shown[j]->name();
+      }
+    }
+  }
+}
+
+// The settings with the longest things they may show: names of the full length in wide
+// letters and, in every dropdown, its longest option.
+TEST_P(LanguageRenderTest, TheSettingsFitAtEverySizeWithNothingOverlapping) {
+  open(720, 1280);
+  ASSERT_TRUE(app->setLanguage(GetParam()));
+  ASSERT_TRUE(app->loadScene(3));
+  for (const char* input : {"playerName", "fpName", "spName", "tpName"}) {
+    view(input).setInput(std::string(GamePrefs::kNameLength, 'W'));
+  }
+  for (const auto& child : root().children()) {
+    if (child->kind() != ViewKind::Dropdown) continue;
+    EXPECT_FALSE(child->options().empty()) << child->name();
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < child->options().size(); ++i) {
+      if (child->options()[i].text.size() > child->options()[longest].text.size()) longest = i;
+    }
+    child->setSelected(static_cast<int>(longest));
+  }
+  expectLaidOut(*app, root(), "settings");
+  for (const auto& child : root().children()) {
+    if (child->kind() == ViewKind::Label) {
+      EXPECT_FALSE(child->text().empty()) << child->name();
+    }
+  }
+}
+
+// Every page of the rules, each at every size.
+TEST_P(LanguageRenderTest, EveryPageOfTheRulesFitsAtEverySize) {
+  open(720, 1280);
+  ASSERT_TRUE(app->setLanguage(GetParam()));
+  ASSERT_TRUE(app->loadScene(2));
+  View& next = view("BtnRulesNext");
+  int pages = 1;
+  do {
+    expectLaidOut(*app, root(), "rules page " + std::to_string(pages));
+    for (const char* button : {"BtnRulesPrevious", "BtnRulesNext", "BtnRulesBack"}) {
+      EXPECT_FALSE(view(button).child(0)->text().empty()) << button;
+    }
+    ++pages;
+  } while (next.isEnabled() && next.click());
+  EXPECT_GE(pages, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageRenderTest,

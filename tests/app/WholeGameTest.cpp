@@ -10,6 +10,7 @@
 #include "app/InputRouter.h"
 #include "app/ViewRenderer.h"
 #include "dealing/GameRules.h"
+#include "start/GamePrefs.h"
 #include "turn/Invariants.h"
 #include "ui/PersonDriver.h"
 
@@ -282,6 +283,109 @@ class WholeGameTest : public AppFixture {
     ++presses_;
   }
 
+  // Opens the dropdown with a click and clicks the option in the list it shows.
+  void mouseChoose(View& dropdown, int option) {
+    mousePress(dropdown);
+    if (app->input().openDropdown() != &dropdown) fail(describe(&dropdown) + " did not open");
+    const Rect r = ViewRenderer::dropdownOption(dropdown, option);
+    const SDL_Point at = windowPoint(r.x + r.w / 2, r.y + r.h / 2);
+    button(SDL_MOUSEBUTTONDOWN, at);
+    button(SDL_MOUSEBUTTONUP, at);
+    deliver();
+    if (dropdown.selected() != option) fail(describe(&dropdown) + " did not take the option");
+  }
+
+  // Focuses the dropdown, opens it with Enter, steps to the option and closes it.
+  void keyChoose(View& dropdown, int option) {
+    keyPress(dropdown);
+    if (app->input().openDropdown() != &dropdown) fail(describe(&dropdown) + " did not open");
+    const int steps = option - dropdown.selected();
+    for (int i = 0; i < std::abs(steps); ++i) key(steps > 0 ? SDLK_DOWN : SDLK_UP);
+    key(SDLK_RETURN);
+    deliver();
+    if (dropdown.selected() != option) fail(describe(&dropdown) + " did not take the option");
+  }
+
+  // Focuses the input, clears it with Backspace and types the text.
+  void keyType(View& input, const std::string& text) {
+    keyPress(input);
+    for (std::size_t i = input.text().size(); i > 0; --i) key(SDLK_BACKSPACE);
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = SDL_GetWindowID(app->window());
+    text.copy(event.text.text, sizeof(event.text.text) - 1);
+    send(event);
+    deliver();
+  }
+
+  // The frame after a press that asks for another scene brings it.
+  void nextFrame() { app->frame(0); }
+
+  // Menu, settings (language, players, board), a new game played a little, Escape, save and
+  // leave, Continue: the same game comes back. `press` and `choose` are the one way in.
+  template <typename Press, typename Choose>
+  void playFromTheMenu(int width, int height, Press press, Choose choose) {
+    open(width, height, kSeed, 2);
+    ASSERT_TRUE(app->loadScene(0));
+    nextFrame();
+    press(view("BtnSettings"));
+    nextFrame();
+    ASSERT_NE(root().child("dropLanguage"), nullptr) << fault_;
+    choose(view("dropLanguage"), 3);
+    EXPECT_EQ(app->host().localization.language(), "de");
+    EXPECT_EQ(view("BtnSettingsSave").child(0)->text(),
+              app->host().localization.textOr("settings_save"));
+    choose(view("dropPlayerCount"), 1);
+    choose(view("dropBoard"), 1);
+    choose(view("dropFPColor"), 0);
+    EXPECT_EQ(view("dropColor").selected(), 1);
+    press(view("BtnSettingsSave"));
+    nextFrame();
+    ASSERT_TRUE(fault_.empty()) << fault_;
+    const Preferences& prefs = app->host().prefs;
+    EXPECT_EQ(prefs.getInt(GamePrefs::LANGUAGE, -1), 3);
+    EXPECT_EQ(prefs.getInt(GamePrefs::PLAYER_COUNT, -1), 1);
+    EXPECT_EQ(prefs.getInt(GamePrefs::BOARD_TYPE, -1), 1);
+
+    press(view("BtnNewGame"));
+    nextFrame();
+    ASSERT_NE(scene(), nullptr) << fault_;
+    ASSERT_TRUE(scene()->started()) << scene()->creator().startError();
+    EXPECT_EQ(scene()->creator().myGame->PLAYER_COUNT, 3);
+    EXPECT_EQ(scene()->creator().myGame->BOARD_TYPE, 1);
+    {
+      PersonDriver driver(app->host(), *scene());
+      driver.setPress([&](View& view) { press(view); });
+      driver.playUntil(8);
+    }
+    ASSERT_TRUE(fault_.empty()) << fault_;
+    const TurnState saved = scene()->rules().state();
+    EXPECT_GE(saved.throws, 8u);
+    std::vector<int> budgets;
+    for (const auto& player : scene()->creator().myGame->players) {
+      budgets.push_back(player->getBudget());
+    }
+    // The game scene has no button for the exit dialog: Escape is the way, for both.
+    key(SDLK_ESCAPE);
+    deliver();
+    ASSERT_TRUE(view("ExitView").isShown());
+    press(view("BtnExitYes"));
+    nextFrame();
+    ASSERT_EQ(scene(), nullptr) << fault_;
+    ASSERT_TRUE(view("BtnLoadGame").isEnabled());
+    press(view("BtnLoadGame"));
+    nextFrame();
+    ASSERT_NE(scene(), nullptr) << fault_;
+    ASSERT_TRUE(scene()->started()) << scene()->creator().startError();
+    EXPECT_EQ(scene()->rules().state(), saved);
+    std::vector<int> resumed;
+    for (const auto& player : scene()->creator().myGame->players) {
+      resumed.push_back(player->getBudget());
+    }
+    EXPECT_EQ(resumed, budgets);
+    EXPECT_TRUE(fault_.empty()) << fault_;
+  }
+
   std::string fault_;
   int presses_ = 0;
   int shortcuts_ = 0;
@@ -302,6 +406,27 @@ TEST_F(WholeGameTest, AWholeGamePlaysWithTheKeyboardAlone) {
   // Both ways in were used: the shortcut keys and the focus ring with Enter.
   EXPECT_GT(shortcuts_, 0);
   EXPECT_LT(shortcuts_, presses_);
+}
+
+TEST_F(WholeGameTest, FromTheMenuThroughTheSettingsToAGameAndBackWithTheMouseAlone) {
+  playFromTheMenu(
+      720, 1280, [this](View& view) { mousePress(view); },
+      [this](View& dropdown, int option) { mouseChoose(dropdown, option); });
+}
+
+TEST_F(WholeGameTest, FromTheMenuThroughTheSettingsToAGameAndBackWithTheKeyboardAlone) {
+  playFromTheMenu(
+      1280, 720,
+      [this](View& view) {
+        // A name typed on the way, in the settings.
+        if (view.name() == "BtnSettingsSave") {
+          keyType(*root().child("fpName"), "Ece");
+          if (root().child("fpName")->text() != "Ece") fail("the name typed is not shown");
+        }
+        keyPress(view);
+      },
+      [this](View& dropdown, int option) { keyChoose(dropdown, option); });
+  EXPECT_EQ(app->host().prefs.getText(GamePrefs::FP_NAME, ""), "Ece");
 }
 
 }  // namespace
