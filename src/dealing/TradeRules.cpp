@@ -74,6 +74,20 @@ bool TradeRules::acceptSwapOffer(const TradeOffer& offer) {
   Player* receiver = item.getOwner();
   Player* bidder = t.player(offer.bidder);
   if (!receiver || !bidder) return false;
+  // A built estate handed over alone leaves its group with two owners and uneven levels.
+  const auto built = [](const BoardItem& estate) {
+    if (estate.getBuildingCount() != 0) return true;
+    if (const auto& related = estate.getRelatedItems()) {
+      for (const BoardItem* mate : *related) {
+        if (mate->getBuildingCount() != 0) return true;
+      }
+    }
+    return false;
+  };
+  for (int square : offer.offered) {
+    const BoardItem* given = t.board.getItem(square);
+    if (given && built(*given)) t.game.splitGroups.insert(given->getGroupCode());
+  }
   item.setOwner(bidder);
   if (offer.money != 0) {
     receiver->setIncome(offer.money);

@@ -120,6 +120,7 @@ void Game::SetGameFirstProperties(const Preferences& prefs, Random& random, Boar
   activePlayer = START_WITH_YOU == "true" ? 0 : drawn;
   players.clear();
   ledger = Ledger{};
+  splitGroups.clear();
   players.reserve(static_cast<std::size_t>(PLAYER_COUNT));
   swaps.clear();
   for (int seat = 0; seat < PLAYER_COUNT; ++seat) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ class Game {
   std::vector<Swap> swaps;
   // Every payment of the game, by source and sink.
   Ledger ledger;
+  // Colour groups a trade has split while they carried buildings (the trade rules let a built
+  // estate change hands alone): their levels need no longer be even.
+  std::set<std::string> splitGroups;
 
  private:
   void setGameProperty(const Preferences& prefs);

@@ -1,7 +1,5 @@
 #include "turn/Invariants.h"
 
-#include <algorithm>
-
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Card.h"
@@ -94,18 +92,12 @@ std::string Invariants::check(const Game& game, const TurnState& state) const {
     // A trade may hand over a built estate alone, so a group with buildings need not be whole.
     if (!owner) return square(*item) + " has buildings but no owner";
     if (item->isRelatedMortgaged()) return square(*item) + " has buildings in a mortgaged group";
-    // Even building holds among one owner's squares of a group: a trade may split a built
-    // group, and a bankruptcy then clears one owner's part of it.
-    int low = item->getBuildingCount(), high = low;
-    if (const auto& related = item->getRelatedItems()) {
-      for (const BoardItem* mate : *related) {
-        if (mate->getOwner() != owner) continue;
-        low = std::min(low, mate->getBuildingCount());
-        high = std::max(high, mate->getBuildingCount());
-      }
-    }
-    if (high - low > 1)
-      return square(*item) + " breaks even building (levels differ by more than one)";
+    // A group a trade split while built may be uneven (its parts then change by bankruptcy and
+    // by buying); every other group is built evenly.
+    if (game.splitGroups.count(item->getGroupCode())) continue;
+    const int spread = static_cast<int>(item->getMaxGroupBuildingType()) -
+                       static_cast<int>(item->getMinGroupBuildingType());
+    if (spread > 1) return square(*item) + " breaks even building (levels differ by more than one)";
   }
   return "";
 }

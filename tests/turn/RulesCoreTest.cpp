@@ -272,11 +272,10 @@ const BrokenCase kBroken[] = {
        c.board().getItem(c.first(ItemType::LAND))->setOwner(&stranger);
      },
      "nobody in the game"},
-    {"two houses beside none of the same owner",
+    {"two houses beside none",
      [](Core& c) {
        BoardItem& land = *c.board().getItem(c.first(ItemType::LAND));
        land.setOwner(&c.player(0));
-       for (BoardItem* mate : *land.getRelatedItems()) mate->setOwner(&c.player(0));
        land.setBuildingType(BuildingType::TWOHOUSES);
      },
      "even building"},
