@@ -7,19 +7,11 @@
 
 #include "app/ViewRenderer.h"
 #include "host/SceneManager.h"
+#include "host/ViewTargets.h"
 
 namespace zk {
 
 namespace {
-
-bool isControl(ViewKind kind) {
-  return kind == ViewKind::Toggle || kind == ViewKind::Slider || kind == ViewKind::Dropdown ||
-         kind == ViewKind::TextInput;
-}
-
-bool takesInput(const View& view) {
-  return view.isEnabled() && (view.hasOnClick() || isControl(view.kind()));
-}
 
 const View* pickBelow(const View& view, float x, float y, bool& blocked) {
   if (!view.isShown()) return nullptr;
@@ -35,27 +27,6 @@ const View* pickBelow(const View& view, float x, float y, bool& blocked) {
   return takesInput(view) && view.rect().contains(x, y) ? &view : nullptr;
 }
 
-// The last shown dialog in drawing order: it lies on top of everything.
-View* topDialog(View& view) {
-  if (!view.isShown()) return nullptr;
-  View* top = view.isModal() ? &view : nullptr;
-  for (const auto& child : view.children()) {
-    if (View* found = topDialog(*child)) top = found;
-  }
-  return top;
-}
-
-void collect(View& view, std::vector<View*>& out) {
-  if (!view.isShown()) return;
-  if (takesInput(view)) out.push_back(&view);
-  for (const auto& child : view.children()) collect(*child, out);
-}
-
-View* scope(View& root) {
-  View* dialog = topDialog(root);
-  return dialog ? dialog : &root;
-}
-
 Rect centreOf(const View& view) {
   const Rect& r = view.rect();
   return {r.x + r.w / 2, r.y + r.h / 2, 0, 0};
@@ -69,9 +40,7 @@ View* InputRouter::pick(View& root, float x, float y) {
 }
 
 std::vector<View*> InputRouter::targets(View& root) {
-  std::vector<View*> out;
-  collect(*scope(root), out);
-  return out;
+  return inputTargets(root);
 }
 
 View* InputRouter::shortcut(View& root, SDL_Keycode key) {

@@ -39,12 +39,9 @@ std::optional<GameAction> BotPolicy::choose(const GameRules& rules, int seat) {
   const Game& game = rules.game();
   Player* player = game.getPlayer(seat);
   if (!player || s.gameOver()) return std::nullopt;
-  if (s.shown()) return GameAction::of(ActionKind::Acknowledge);
+  if (auto only = GameAction::onlyChoice(s)) return only;
   const Board& board = *game.board;
   switch (s.step) {
-    case Step::Info:
-    case Step::ShowingCard:
-      return GameAction::of(ActionKind::CloseDialog);
     case Step::JailChoice:
       switch (logic_.payment.jailDesicion(*player)) {
         case 1:
@@ -73,8 +70,6 @@ std::optional<GameAction> BotPolicy::choose(const GameRules& rules, int seat) {
     case Step::BuyShort:
     case Step::PendingBuy:
       return GameAction::of(ActionKind::DeclineBuy);
-    case Step::RentDue:
-      return GameAction::of(ActionKind::PayRent);
     case Step::PendingPayment:
       return raise(rules, *player);
     case Step::Auction: {

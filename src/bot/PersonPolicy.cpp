@@ -42,12 +42,9 @@ std::optional<GameAction> PersonPolicy::choose(const GameRules& rules) {
   const Game& game = rules.game();
   const Player* player = game.getActivePlayer();
   if (!player || s.gameOver()) return std::nullopt;
-  if (s.shown()) return GameAction::of(ActionKind::Acknowledge);
+  if (auto only = GameAction::onlyChoice(s)) return only;
   const Board& board = *game.board;
   switch (s.step) {
-    case Step::Info:
-    case Step::ShowingCard:
-      return GameAction::of(ActionKind::CloseDialog);
     case Step::JailChoice:
       if (player->getJailCardAmount() > 0) return GameAction::of(ActionKind::UseJailCard);
       if (player->getBudget() >= TurnRules::kFine && player->getBudget() >= reserve) {
@@ -83,8 +80,6 @@ std::optional<GameAction> PersonPolicy::choose(const GameRules& rules) {
       }
       return GameAction::of(ActionKind::DeclineBuy);
     }
-    case Step::RentDue:
-      return GameAction::of(ActionKind::PayRent);
     case Step::PendingPayment:
     case Step::PendingBuy:
       return raiseMoney(rules, *player);

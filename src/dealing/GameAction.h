@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,9 @@ struct GameAction {
     action.square = square;
     return action;
   }
+  // The action a step leaves no choice about, whoever plays: a shown step is acknowledged, a
+  // card or message closed, rent due paid. None for any other step.
+  static std::optional<GameAction> onlyChoice(const TurnState& state);
   // "build sq12", "bid 14000", "answer yes", …
   std::string describe() const;
 };

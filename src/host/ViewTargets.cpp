@@ -13,11 +13,15 @@ bool isControl(ViewKind kind) {
 
 void collect(View& view, std::vector<View*>& out) {
   if (!view.isShown()) return;
-  if (view.isEnabled() && (view.hasOnClick() || isControl(view.kind()))) out.push_back(&view);
+  if (takesInput(view)) out.push_back(&view);
   for (const auto& child : view.children()) collect(*child, out);
 }
 
 }  // namespace
+
+bool takesInput(const View& view) {
+  return view.isEnabled() && (view.hasOnClick() || isControl(view.kind()));
+}
 
 View* topDialog(View& view) {
   if (!view.isShown()) return nullptr;
