@@ -118,7 +118,8 @@ bool App::start(std::string& problem) {
   }
   std::optional<ScriptedStart> scripted;
   if (options_.scripted()) {
-    scripted = ScriptedStart{options_.players.value_or(4), options_.edition.value_or(0)};
+    scripted = ScriptedStart{options_.players.value_or(4), options_.edition.value_or(0),
+                             options_.bots.value_or(0)};
   }
   problem = host_->files.missingAssets();
   if (!problem.empty()) return false;

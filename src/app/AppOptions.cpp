@@ -34,6 +34,7 @@ const char* AppOptions::usage() {
          "                     board), end (the end of the game)\n"
          "  --edition E        with --turns or --show: world or vasteria\n"
          "  --players P        with --turns or --show: 2, 3 or 4 players\n"
+         "  --bots N           with --turns or --show: computer players in seats 1 … N\n"
          "  --lang CODE        language (tr en fr de id it pt ru es pl hi)\n"
          "  --autoplay         the simulator's driver plays every seat in the window\n"
          "  --stats            print frame-time percentiles on exit\n"
@@ -106,6 +107,12 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
         return false;
       }
       out.players = static_cast<int>(n);
+    } else if (arg == "--bots") {
+      if (!value(text) || !number(text, 0, 3, n)) {
+        error = "--bots takes 0 to 3";
+        return false;
+      }
+      out.bots = static_cast<int>(n);
     } else if (arg == "--edition") {
       if (!value(text) || (text != "world" && text != "vasteria")) {
         error = "--edition takes world or vasteria";
@@ -122,8 +129,12 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& erro
     }
   }
   out.headless = out.headless || !out.screenshot.empty();
-  if (!out.scripted() && (out.edition || out.players)) {
-    error = "--edition and --players go with --screenshot, --autoplay, --turns or --show";
+  if (!out.scripted() && (out.edition || out.players || out.bots)) {
+    error = "--edition, --players and --bots go with --screenshot, --autoplay, --turns or --show";
+    return false;
+  }
+  if (out.bots && *out.bots >= out.players.value_or(4)) {
+    error = "--bots must leave seat 0 to a person: at most players - 1";
     return false;
   }
   return true;

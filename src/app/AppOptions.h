@@ -18,6 +18,7 @@ struct AppOptions {
   std::string lang;
   std::optional<int> edition;  // 0 world, 1 vasteria
   std::optional<int> players;
+  std::optional<int> bots;
   bool stats = false;
   // The simulator's driver plays every seat in the window, a step every quarter second (a
   // demo, and the moving game that --stats measures).

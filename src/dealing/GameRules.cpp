@@ -1,5 +1,7 @@
 #include "dealing/GameRules.h"
 
+#include "start/Game.h"
+
 namespace zk {
 
 GameRules::GameRules(Game& game, Random& random)
@@ -57,6 +59,13 @@ Outcome GameRules::perform(const GameAction& action) {
       return bots.raise(action.plan);
   }
   return Outcome::refuse("unknown action");
+}
+
+int GameRules::actor() const {
+  const TurnState& s = state();
+  if (s.step == Step::Auction) return auction.bidderOnTurn();
+  if (s.step == Step::TradeAnswer && s.trade) return s.trade->receiver;
+  return game().activePlayer;
 }
 
 }  // namespace zk

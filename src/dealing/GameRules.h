@@ -45,6 +45,10 @@ class GameRules {
 
   Outcome perform(const GameAction& action);
 
+  // The seat whose decision the game waits for: the bidder on turn in an auction, the
+  // receiver of a trade offer, otherwise the active player.
+  int actor() const;
+
   // Puts the game back at a step it was at (a resumed game): the model must already hold the
   // players, squares and decks of that moment.
   void resume(const TurnState& state) { turn.state = state; }

@@ -11,6 +11,7 @@ class Host;
 struct ScriptedStart {
   int players = 4;
   int edition = 0;  // 0 the world board, 1 the themed one
+  int bots = 0;     // computer players in seats 1 … bots
 };
 
 // Plays the loaded scene as a person would, for screenshots, tests and demos.

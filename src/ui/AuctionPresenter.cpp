@@ -94,7 +94,9 @@ void AuctionPresenter::bindControls() {
 }
 
 void AuctionPresenter::startBidderTurn() {
-  for (const char* name : kControls) e.need(name).setEnabled(true);
+  // A computer bidder bids by itself.
+  const bool person = !e.computer.actsNow();
+  for (const char* name : kControls) e.need(name).setEnabled(person);
   const int asking = e.state().auction.auctionLastOffer;
   View& slider = e.need("SliderOffer");
   slider.setRange(static_cast<float>(asking), static_cast<float>(asking + kSliderSpan));

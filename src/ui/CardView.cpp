@@ -29,7 +29,8 @@ void CardView::show() {
                                                                   : "Textures/Cards/chest");
   view.child(1)->setText(cardText(card));
   View* close = view.child(2);
-  close->setShown(true);
+  // A computer player's card closes by itself.
+  close->setShown(!e.computer.actsNow());
   close->clearOnClick();
   close->setOnClick([this] { e.act("card", [this] { return e.rules.closeDialog(); }); });
 }

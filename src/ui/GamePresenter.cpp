@@ -25,7 +25,8 @@ GamePresenter::GamePresenter(GameBoardCreator& creator, GameRules& gameRules, bo
       jail(*this),
       properties(*this),
       messages(*this),
-      log(*this) {}
+      log(*this),
+      computer(*this) {}
 
 GamePresenter::~GamePresenter() {
   if (frameCallback_) host.scheduler.removeFrameCallback(frameCallback_);
@@ -105,6 +106,7 @@ void GamePresenter::sync() {
     host.log.line(std::string("showing the game failed: ") + failure.what());
   }
   syncing_ = false;
+  computer.consider();
 }
 
 void GamePresenter::presented() {
@@ -114,6 +116,23 @@ void GamePresenter::presented() {
 
 void GamePresenter::enter(Step step) {
   const TurnState& s = state();
+  // A computer player decides without a person's dialogs; what it does is shown by its own
+  // summaries, the messages and the board.
+  if (computer.actsNow()) {
+    switch (step) {
+      case Step::JailChoice:
+      case Step::BuyOffer:
+      case Step::RentDue:
+      case Step::BuyShort:
+      case Step::TradeAnswer:
+        return;
+      case Step::Info:
+        if (s.info == InfoKind::NotEnoughMoney) return;
+        break;
+      default:
+        break;
+    }
+  }
   switch (step) {
     case Step::JailChoice:
       jail.jailControl();

@@ -9,6 +9,7 @@
 #include "ui/AuctionPresenter.h"
 #include "ui/AudioController.h"
 #include "ui/CardView.h"
+#include "ui/ComputerTurn.h"
 #include "ui/DeedPresenter.h"
 #include "ui/Dialogs.h"
 #include "ui/DiceRoll.h"
@@ -96,6 +97,7 @@ class GamePresenter {
   DeedPresenter properties;
   EventMessages messages;
   GameLog log;
+  ComputerTurn computer;
 
  private:
   void onEvent(const GameEvent& event);

@@ -67,15 +67,6 @@ void GameScene::startScene() {
     if (View* panel = creator_.scene.find("StartErrorPanel")) panel->setShown(true);
     return;
   }
-  // The computer player is not built yet: until it is, a person plays every seat.
-  for (const auto& player : creator_.myGame->players) {
-    if (player->getType() == PlayerType::BOT) {
-      player->setType(PlayerType::USER);
-      host_.log.line("seat " + std::to_string(player->getPlayerNo() - 1) +
-                     " is played by a person");
-    }
-  }
-  creator_.isOneHuman = creator_.myGame->players.size() < 2;
   rules_ = std::make_unique<GameRules>(*creator_.myGame, host_.random);
   rules_->events().setEnabled(options_.eventLog);
   if (resumed_) {

@@ -7,6 +7,7 @@
 #include "start/GameBoardCreator.h"
 #include "ui/AuctionViews.h"
 #include "ui/BoardFaceViews.h"
+#include "ui/ComputerViews.h"
 #include "ui/DeedPresenter.h"
 #include "ui/MessageViews.h"
 #include "ui/TradeViews.h"
@@ -346,6 +347,7 @@ void GameSceneViews::build(View& root) {
   buildDialogs(root);
   buildTradeViews(root);
   buildAuctionViews(root);
+  ComputerViews::build(root);
   // On paper over the board's centre, so neither the board nor the dice show through.
   View& refusal = add(root, "StartErrorPanel", ViewKind::Panel, {140, 380, 720, 340});
   refusal.setShown(false);

@@ -9,6 +9,9 @@ namespace zk {
 
 namespace {
 
+// What a person presses to let a computer player go on.
+constexpr const char* kComputerCloses[] = {"BotBuildClose", "SwapAcceptBtnOK", "InfoOK"};
+
 bool clickable(const View* view) {
   return view && view->isClickable();
 }
@@ -137,6 +140,17 @@ PersonDriver::Step PersonDriver::step() {
     // Between throws a person acts only while the board is open (the roll button says so).
     const bool open =
         rules.state().step != zk::Step::AwaitThrow || clickable(scene_.presenter().views.roll);
+    // A computer player's summary or answer waits for a person to close it; its own
+    // decisions need nobody.
+    if (scene_.presenter().computer.actsNow() || scene_.presenter().computer.waitsForPerson()) {
+      for (const char* close : kComputerCloses) {
+        if (click(find(close))) {
+          idleFrames_ = 0;
+          return Step::Clicked;
+        }
+      }
+      return letTimeRun(host_, idleFrames_, walkFrame);
+    }
     if (!rules.state().shown() && open) {
       if (auto action = policy_.choose(rules); action && perform(*action)) {
         idleFrames_ = 0;

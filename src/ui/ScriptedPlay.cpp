@@ -5,6 +5,7 @@
 #include "dealing/GameRules.h"
 #include "host/Host.h"
 #include "start/GamePrefs.h"
+#include "ui/GamePresenter.h"
 #include "ui/GameScene.h"
 
 namespace zk {
@@ -43,6 +44,11 @@ bool ScriptedPlay::shows(const std::string& wanted) const {
   if (wanted == "end") {
     const View* info = root_.find("InfoView");
     return scene_.rules().state().winner >= 0 && info && info->isVisible();
+  }
+  // A computer player's summary of the sales and mortgages that pay its debt.
+  if (wanted == "raising") {
+    const auto& plan = scene_.presenter().computer.shownPlan();
+    return plan && plan->kind == ActionKind::BotRaise;
   }
   if (wanted == "midgame") {
     const int style = std::clamp(creator.myGame->HOME_TYPE, 0, 2);

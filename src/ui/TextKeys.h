@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 211> kTextKeys = {
+inline constexpr std::array<std::string_view, 213> kTextKeys = {
     // Main menu buttons.
     "main_new",          // start a new game
     "main_load",         // continue the saved game
@@ -209,8 +209,10 @@ inline constexpr std::array<std::string_view, 211> kTextKeys = {
     "was_bankrupt_other_win_player",  // %1$s is bankrupt; %2$s wins with the gain %3$s
     "not_enough_money_to_pay_rent",   // a payment exceeds the cash; how to raise it
 
-    // Computer player's payment summary.
+    // Computer player's summaries.
     "mortgage_exp",  // short word before ":" and the mortgage amount
+    "bot_builds",    // heading of what it builds; %1$s the total cost
+    "bot_raises",    // heading of its sales and mortgages; %1$s the debt, %2$s the money raised
 
     // Message line and game log: one line per event; %1$s is the player the event is about.
     "game_log",              // heading of the game log and its button

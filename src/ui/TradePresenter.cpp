@@ -117,9 +117,8 @@ void TradePresenter::OnSwapOfferClick() {
   e.act("trade offer", [this, offer] { return e.rules.offerTrade(offer); });
 }
 
-void TradePresenter::drawSwapResultDialog() {
+void TradePresenter::fillAnswerView(const TradeOffer& swap) {
   GameBoardCreator& c = e.c;
-  const TradeOffer& swap = *e.state().trade;
   Player* receiver = e.game().getPlayer(swap.receiver);
   Player* bidder = e.game().getPlayer(swap.bidder);
   e.need("SwapAcceptView").setShown(true);
@@ -152,31 +151,52 @@ void TradePresenter::drawSwapResultDialog() {
   receiverText.setShown(money < 0);
   if (money >= 1) bidderText.setText("+" + std::to_string(money));
   if (money < 0) receiverText.setText("+" + std::to_string(-static_cast<long long>(money)));
-  View& accept = e.need("SwapAcceptBtnAccept");
-  View& reject = e.need("SwapAcceptBtnReject");
-  View& ok = e.need("SwapAcceptBtnOK");
-  // The receiver answers here; an answer given elsewhere is only shown, with OK.
-  e.need("SwapAcceptOfferResultText").setText(e.text("is_accept_offer"));
-  accept.setShown(true);
-  reject.setShown(true);
-  ok.setShown(false);
   View& content = e.need("SwapAcceptDeedContent");
   float y = 0;
   for (int square : swap.offered) {
     deeds_.MakeUIDeed(*e.board().getItem(square), 0, y, content, true, false, false);
     y += 150.f;
   }
+  View& accept = e.need("SwapAcceptBtnAccept");
+  View& reject = e.need("SwapAcceptBtnReject");
+  View& ok = e.need("SwapAcceptBtnOK");
   accept.clearOnClick();
   reject.clearOnClick();
   ok.clearOnClick();
+  setButtonLabel(accept, e.text("swap_accept"));
+  setButtonLabel(reject, e.text("swap_reject"));
+  setButtonLabel(ok, e.text("menu_ok"));
+}
+
+void TradePresenter::drawSwapResultDialog() {
+  fillAnswerView(*e.state().trade);
+  View& accept = e.need("SwapAcceptBtnAccept");
+  View& reject = e.need("SwapAcceptBtnReject");
+  View& ok = e.need("SwapAcceptBtnOK");
+  // The receiver answers here.
+  e.need("SwapAcceptOfferResultText").setText(e.text("is_accept_offer"));
+  accept.setShown(true);
+  reject.setShown(true);
+  ok.setShown(false);
   accept.setOnClick(
       [this] { e.act("trade answer", [this] { return e.rules.answerTrade(true); }); });
   reject.setOnClick(
       [this] { e.act("trade answer", [this] { return e.rules.answerTrade(false); }); });
-  ok.setOnClick([this] { closeAnswerView(); });
-  setButtonLabel(accept, e.text("swap_accept"));
-  setButtonLabel(reject, e.text("swap_reject"));
-  setButtonLabel(ok, e.text("menu_ok"));
+}
+
+void TradePresenter::showAnswered(const TradeOffer& offer, bool accepted,
+                                  std::function<void()> closed) {
+  fillAnswerView(offer);
+  e.need("SwapAcceptOfferResultText")
+      .setText(e.text(accepted ? "was_accepted" : "was_not_accepted"));
+  e.need("SwapAcceptBtnAccept").setShown(false);
+  e.need("SwapAcceptBtnReject").setShown(false);
+  View& ok = e.need("SwapAcceptBtnOK");
+  ok.setShown(true);
+  ok.setOnClick([this, closed = std::move(closed)] {
+    closeAnswerView();
+    closed();
+  });
 }
 
 void TradePresenter::closeAnswerView() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class TradePresenter {
   void OnSwapOfferClick();
   // The answer view of the offer the game waits on.
   void drawSwapResultDialog();
+  // An offer a computer player has answered, with OK only; `closed` runs when OK closes it.
+  void showAnswered(const TradeOffer& offer, bool accepted, std::function<void()> closed);
   void closeAnswerView();
 
   // The offer being composed, and the bidder's estates ticked in it (board orders as text).
@@ -31,6 +34,8 @@ class TradePresenter {
   std::vector<std::string> arItemCheck;
 
  private:
+  // The offer's estates, players and money in the answer view.
+  void fillAnswerView(const TradeOffer& swap);
   GamePresenter& e;
   UIDeeds& deeds_;
 };

@@ -32,7 +32,8 @@ void TurnPresenter::GameIsTouchable() {
   // A person raising money may open deed cards while a view is shown.
   isTouchable = allowed || s.isWaitForPayment();
   if (View* pending = e.views.pending) {
-    pending->setShown(s.isWaitForPayment());
+    // A computer player raises money by its own summary, not by these instructions.
+    pending->setShown(s.isWaitForPayment() && !e.computer.actsNow());
     if (View* cancel = e.views.cancelBuy) cancel->setShown(!s.buyItemFlag());
     if (s.isWaitForPayment()) showOwed();
   }

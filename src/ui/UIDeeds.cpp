@@ -7,6 +7,7 @@
 #include "start/BoardView.h"
 #include "start/GameBoardCreator.h"
 #include "start/SquareName.h"
+#include "ui/ComputerViews.h"
 #include "ui/GamePresenter.h"
 
 namespace zk {
@@ -71,6 +72,34 @@ View& UIDeeds::MakeUIDeed(const BoardItem& item, float x, float y, View& parent,
   owner->setShown(isShowOwner && item.getOwner());
   if (isShowOwner && item.getOwner())
     owner->setTint(BoardView::colorTint(item.getOwner()->getColor()));
+  if (std::find(panels_.begin(), panels_.end(), &parent) == panels_.end()) {
+    panels_.push_back(&parent);
+  }
+  return parent.adopt(std::move(card));
+}
+
+View& UIDeeds::MakeUIBotDeed(const BoardItem& item, const Rect& spot, View& parent,
+                             const std::string& sprite, const std::string& cost) {
+  View& templ = e.need(ComputerViews::kCard);
+  auto card = templ.clone("Card" + std::to_string(item.getBoardOrder()));
+  card->setTag(kTag);
+  card->setShown(true);
+  const Rect from = templ.rect();
+  const float sx = spot.w / from.w, sy = spot.h / from.h;
+  card->setRect(spot);
+  for (const auto& child : card->children()) {
+    const Rect r = child->rect();
+    child->setRect(
+        {spot.x + (r.x - from.x) * sx, spot.y + (r.y - from.y) * sy, r.w * sx, r.h * sy});
+  }
+  if (item.getColor()) {
+    const RGBCode& color = *item.getColor();
+    card->child(0)->setTint({color.RCode, color.GCode, color.BCode, 1});
+  }
+  card->child(1)->setText(shortName(squareName(item, e.host.localization)));
+  card->child(2)->setText(std::to_string(item.getPrice()));
+  card->child(3)->setSprite(sprite);
+  card->child(4)->setText(cost);
   if (std::find(panels_.begin(), panels_.end(), &parent) == panels_.end()) {
     panels_.push_back(&parent);
   }

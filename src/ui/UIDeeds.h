@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "host/View.h"
+
 namespace zk {
 
 class BoardItem;
 class GamePresenter;
-class View;
 
 // Small and big estate cards placed into the panels of the estate list and the trade views:
 // colour band, the name (short), price, a tick box, the owner's mark and the board's picture
@@ -19,6 +20,10 @@ class UIDeeds {
   // by the board order, and ticking it adds that name to the trade's ticked estates.
   View& MakeUIDeed(const BoardItem& item, float x, float y, View& parent, bool isShowPlayer,
                    bool isShowOwner, bool isBigDeed);
+  // A card of the computer player's summary, filling `spot` (absolute) in `parent`: band,
+  // name and price as above, then the picture of what it does to the estate and its cost.
+  View& MakeUIBotDeed(const BoardItem& item, const Rect& spot, View& parent,
+                      const std::string& sprite, const std::string& cost);
   // Removes every card made here, from the panels that got them.
   void DestroyUIDeeds();
   // An estate's name for a card: the part before its comma, cut to `most` characters with

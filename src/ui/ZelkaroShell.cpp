@@ -50,9 +50,8 @@ std::string ZelkaroShell::preparePreferences(Host& host,
   GamePrefs::SetDefaultPrefs(prefs);
   if (scripted) {
     prefs.setInt(GamePrefs::PLAYER_COUNT, scripted->players - 2);
-    for (const char* type : {GamePrefs::FP_TYPE, GamePrefs::SP_TYPE, GamePrefs::TP_TYPE}) {
-      prefs.setInt(type, 0);
-    }
+    const char* types[] = {GamePrefs::FP_TYPE, GamePrefs::SP_TYPE, GamePrefs::TP_TYPE};
+    for (int seat = 1; seat <= 3; ++seat) prefs.setInt(types[seat - 1], seat <= scripted->bots);
     prefs.setInt(GamePrefs::BOARD_TYPE, scripted->edition);
     prefs.setInt(GamePrefs::START_WITH_PLAYER, 0);
     prefs.setText(GamePrefs::PLAYER_NAME, "Ada");

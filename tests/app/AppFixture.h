@@ -13,7 +13,8 @@ namespace zk {
 // preferences in memory, every seat a person.
 class AppFixture : public ::testing::Test {
  protected:
-  void open(int width, int height, std::uint64_t seed = 7, int players = 4, int edition = 0) {
+  void open(int width, int height, std::uint64_t seed = 7, int players = 4, int edition = 0,
+            int bots = 0) {
     AppOptions options;
     options.headless = true;
     options.width = width;
@@ -21,6 +22,7 @@ class AppFixture : public ::testing::Test {
     options.seed = seed;
     options.players = players;
     options.edition = edition;
+    options.bots = bots;
     options.lang = "en";
     app = std::make_unique<App>(options);
     std::string problem;

@@ -125,6 +125,14 @@ const std::map<std::string, Opener>& openers() {
          }
          s.presenter().log.open();
        }},
+      {"BotBuildView",
+       [](GameScene& s) {
+         // A long raising plan: sales and a mortgage on one square, then mortgages.
+         GameAction raise = GameAction::of(ActionKind::BotRaise);
+         raise.plan = {{39, 3}, {39, 0}, {37, 0}, {1, 0}, {3, 0}, {6, 0}, {8, 0}, {9, 0}, {11, 0}};
+         s.rules().turn.state.payRent = 1234567;
+         s.presenter().computer.showPlan(raise);
+       }},
       {"SwapAcceptView",
        [](GameScene& s) {
          estate(s, 37).setOwner(&other(s));

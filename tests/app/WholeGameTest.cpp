@@ -19,6 +19,8 @@ namespace zk {
 namespace {
 
 constexpr std::uint64_t kSeed = 3;
+// A game of one person against three computer players.
+constexpr std::uint64_t kComputerSeed = 3;
 constexpr std::uint64_t kThrowCap = 1500;
 constexpr std::uint64_t kStepCap = 500000;
 
@@ -86,12 +88,21 @@ class WholeGameTest : public AppFixture {
     FAIL() << "no end within " << kStepCap << " steps";
   }
 
-  // The same game with every press a direct click, played once for both tests.
-  const Outcome& direct() {
-    static std::optional<Outcome> outcome;
+  // The same game with every press a direct click, played once for both tests of a table.
+  struct Table {
+    std::uint64_t seed;
+    int players;
+    int bots;
+  };
+  static constexpr Table kPersons = {kSeed, 2, 0};
+  static constexpr Table kComputers = {kComputerSeed, 4, 3};
+
+  const Outcome& direct(const Table& table) {
+    static std::optional<Outcome> outcomes[2];
+    std::optional<Outcome>& outcome = outcomes[table.bots > 0];
     if (!outcome) {
       Outcome played;
-      open(720, 1280, kSeed, 2);
+      open(720, 1280, table.seed, table.players, 0, table.bots);
       if (!HasFatalFailure()) {
         PersonDriver driver(app->host(), *scene());
         playToEnd(driver, played);
@@ -105,10 +116,10 @@ class WholeGameTest : public AppFixture {
   // Opens the window, lets the driver play through the hooks set by `hook`, and compares the
   // end with the direct game's.
   template <typename Hook>
-  void playInWindow(int width, int height, Hook hook) {
-    const Outcome& expected = direct();
+  void playInWindow(int width, int height, Hook hook, const Table& table = kPersons) {
+    const Outcome& expected = direct(table);
     ASSERT_GT(expected.throws, 0u) << "the game with direct clicks did not end";
-    open(width, height, kSeed, 2);
+    open(width, height, table.seed, table.players, 0, table.bots);
     PersonDriver driver(app->host(), *scene());
     hook(driver);
     Outcome outcome;
@@ -386,7 +397,13 @@ class WholeGameTest : public AppFixture {
     EXPECT_TRUE(fault_.empty()) << fault_;
   }
 
+  // A computer player's summary closed by the person.
+  void countSummary(const View& view) {
+    if (view.name() == "BotBuildClose") ++summaries_;
+  }
+
   std::string fault_;
+  int summaries_ = 0;
   int presses_ = 0;
   int shortcuts_ = 0;
 };
@@ -406,6 +423,35 @@ TEST_F(WholeGameTest, AWholeGamePlaysWithTheKeyboardAlone) {
   // Both ways in were used: the shortcut keys and the focus ring with Enter.
   EXPECT_GT(shortcuts_, 0);
   EXPECT_LT(shortcuts_, presses_);
+}
+
+// The person closes the computer players' summaries and answers as the game asks.
+TEST_F(WholeGameTest, AWholeGameAgainstThreeComputersPlaysWithTheMouseAlone) {
+  playInWindow(
+      720, 1280,
+      [this](PersonDriver& driver) {
+        driver.setPress([this](View& view) {
+          countSummary(view);
+          mousePress(view);
+        });
+        driver.setSlide([this](View& slider, float value) { mouseSlide(slider, value); });
+      },
+      kComputers);
+  EXPECT_GT(summaries_, 0);
+}
+
+TEST_F(WholeGameTest, AWholeGameAgainstThreeComputersPlaysWithTheKeyboardAlone) {
+  playInWindow(
+      1280, 720,
+      [this](PersonDriver& driver) {
+        driver.setPress([this](View& view) {
+          countSummary(view);
+          keyPress(view);
+        });
+        driver.setSlide([this](View& slider, float value) { keySlide(slider, value); });
+      },
+      kComputers);
+  EXPECT_GT(summaries_, 0);
 }
 
 TEST_F(WholeGameTest, FromTheMenuThroughTheSettingsToAGameAndBackWithTheMouseAlone) {

@@ -31,15 +31,14 @@ constexpr int kFrameCap = 20000;
 
 }  // namespace
 
-Scenario::Scenario(int players, std::uint64_t seed)
+Scenario::Scenario(int players, std::uint64_t seed, int bots)
     : dataDir_(makeDataDir()), host_(Host::testOptions(dataDir_, seed)) {
   host_.localization.setLanguage("en");
   Preferences& prefs = host_.prefs;
   GamePrefs::SetDefaultPrefs(prefs);
   prefs.setInt(GamePrefs::PLAYER_COUNT, players - 2);
-  for (const char* type : {GamePrefs::FP_TYPE, GamePrefs::SP_TYPE, GamePrefs::TP_TYPE}) {
-    prefs.setInt(type, 0);
-  }
+  const char* types[] = {GamePrefs::FP_TYPE, GamePrefs::SP_TYPE, GamePrefs::TP_TYPE};
+  for (int seat = 1; seat <= 3; ++seat) prefs.setInt(types[seat - 1], seat <= bots ? 1 : 0);
   prefs.setInt(GamePrefs::BOARD_TYPE, 0);
   prefs.setInt(GamePrefs::START_WITH_PLAYER, 1);
   prefs.setInt(GamePrefs::RANDOM_MODE, 0);

@@ -29,14 +29,15 @@ class View;
 
 namespace test {
 
-// A game scene of persons on the world board, seat 0 first, played the way a person plays it:
+// A game scene on the world board, seat 0 first (seats 1 … bots computer players, the others
+// persons), played the way a person plays it:
 // by clicking its views while virtual time runs. Positions, ownership, budgets and deck order
 // may be arranged on the model before a throw; everything under test goes through clicks.
 class Scenario {
  public:
   using Icon = DeedPresenter::Icon;
 
-  explicit Scenario(int players = 2, std::uint64_t seed = 1);
+  explicit Scenario(int players = 2, std::uint64_t seed = 1, int bots = 0);
   ~Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
