@@ -46,3 +46,7 @@ shot auction-en-landscape $landscape en --seed 1 --show AuctionView
 shot auction-tr-portrait $portrait tr --seed 1 --show AuctionView
 shot trade-en-portrait $portrait en --seed 2 --show SwapAcceptView
 shot trade-hi-landscape $landscape hi --seed 2 --show SwapAcceptView
+shot computer-build-en-landscape $landscape en --seed 2 --bots 3 --show BotBuildView
+shot computer-build-hi-portrait $portrait hi --seed 4 --bots 3 --show BotBuildView
+shot computer-raise-tr-portrait $portrait tr --seed 2 --bots 3 --show raising
+shot computer-raise-en-landscape $landscape en --seed 3 --bots 3 --show raising

@@ -75,10 +75,14 @@ Routine ComputerTurn::decide() {
   }
   const int seat = e.rules.actor();
   std::optional<GameAction> move;
-  try {
-    move = policy_.choose(e.rules, seat);
-  } catch (const std::exception& failure) {
-    e.host.log.line(std::string("the computer player's decision failed: ") + failure.what());
+  if (refused_ && *refused_ == std::make_pair(e.state().throws, e.state().step)) {
+    move = fallback();
+  } else {
+    try {
+      move = policy_.choose(e.rules, seat);
+    } catch (const std::exception& failure) {
+      e.host.log.line(std::string("the computer player's decision failed: ") + failure.what());
+    }
   }
   if (!move) {
     e.host.log.line(std::string("the computer player has nothing to do at ") +
@@ -104,7 +108,33 @@ Routine ComputerTurn::decide() {
 
 void ComputerTurn::carryOut(const GameAction& action) {
   const std::string what = "computer " + action.describe();
-  e.act(what.c_str(), [this, &action] { return e.rules.perform(action); });
+  const std::pair<std::uint64_t, Step> at = {e.state().throws, e.state().step};
+  bool done = false;
+  e.act(what.c_str(), [this, &action, &done] {
+    Outcome outcome = e.rules.perform(action);
+    done = static_cast<bool>(outcome);
+    return outcome;
+  });
+  if (!done) refused_ = at;
+}
+
+std::optional<GameAction> ComputerTurn::fallback() const {
+  switch (e.state().step) {
+    case Step::AwaitThrow:
+      return GameAction::of(ActionKind::Roll);
+    case Step::JailChoice:
+      return GameAction::of(ActionKind::StayInJail);
+    case Step::BuyOffer:
+    case Step::BuyShort:
+    case Step::PendingBuy:
+      return GameAction::of(ActionKind::DeclineBuy);
+    case Step::Auction:
+      return GameAction::of(ActionKind::Fold);
+    case Step::TradeAnswer:
+      return GameAction::of(ActionKind::AnswerTrade);
+    default:
+      return GameAction::onlyChoice(e.state());
+  }
 }
 
 void ComputerTurn::showPlan(const GameAction& plan) {

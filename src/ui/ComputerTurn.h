@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "bot/BotPolicy.h"
 #include "dealing/GameAction.h"
@@ -48,8 +50,14 @@ class ComputerTurn {
   void answer(const GameAction& action);
   void answerClosed();
 
+  // An action that cannot fail at the step, for a computer player whose decision there was
+  // refused: it never asks for the same refused decision again.
+  std::optional<GameAction> fallback() const;
+
   GamePresenter& e;
   BotPolicy policy_;
+  // Where its last decision was refused: the throw and the step.
+  std::optional<std::pair<std::uint64_t, Step>> refused_;
   bool due_ = false;
   std::optional<GameAction> shown_;
   bool answerShown_ = false;

@@ -145,6 +145,21 @@ TEST(ComputerTurn, ASummaryShowsOneCardASquareWithTheSaleAndTheMortgage) {
   EXPECT_EQ(shown[1]->child("Icon")->sprite(), "Textures/gfx/mortgage");
 }
 
+TEST(ComputerTurn, ASummaryWhosePlanIsRefusedStillClosesAndTheTurnGoesOn) {
+  Scenario s(2, 1, 1);
+  s.game().activePlayer = kComputer;
+  // Buildings on an estate it does not own.
+  GameAction build = GameAction::of(ActionKind::BotBuild);
+  build.plan = {{39, 2}};
+  s.presenter().computer.showPlan(build);
+  ASSERT_TRUE(s.click(ComputerViews::kClose));
+  EXPECT_FALSE(s.shown(ComputerViews::kDialog));
+  EXPECT_EQ(s.square(39).getBuildingCount(), 0);
+  s.settle();
+  EXPECT_EQ(s.state().throws, 1u);
+  EXPECT_EQ(s.activeSeat(), 0);
+}
+
 TEST(ComputerViews, CardsGoThreeToARowAndLongPlansStayInTheArea) {
   const Rect area = {175, 300, 650, 440};
   const Rect first = ComputerViews::cardSpot(area, 0, 4),
