@@ -112,7 +112,7 @@ TEST(ComputerTurn, ATaxItCannotPayIsRaisedByTheSummaryAndPaidWhenItCloses) {
   EXPECT_EQ(s.activeSeat(), 0);
 }
 
-TEST(ComputerTurn, AfterItsFourthFailedThrowInJailItRaisesThePaysTheFineAndMoves) {
+TEST(ComputerTurn, AfterItsFourthFailedThrowInJailItRaisesThenPaysTheFineAndMoves) {
   Scenario s(2, 1, 1);
   Player& computer = s.player(kComputer);
   s.own(kComputer, {1, 3});
