@@ -397,13 +397,24 @@ class WholeGameTest : public AppFixture {
     EXPECT_TRUE(fault_.empty()) << fault_;
   }
 
-  // A computer player's summary closed by the person.
-  void countSummary(const View& view) {
-    if (view.name() == "BotBuildClose") ++summaries_;
+  // One person against three computer players, whose summaries the person closes.
+  void againstComputers(int width, int height, PersonDriver::Press press,
+                        PersonDriver::Slide slide) {
+    int summaries = 0;
+    playInWindow(
+        width, height,
+        [&](PersonDriver& driver) {
+          driver.setPress([&](View& view) {
+            if (view.name() == "BotBuildClose") ++summaries;
+            press(view);
+          });
+          driver.setSlide(slide);
+        },
+        kComputers);
+    EXPECT_GT(summaries, 0);
   }
 
   std::string fault_;
-  int summaries_ = 0;
   int presses_ = 0;
   int shortcuts_ = 0;
 };
@@ -427,31 +438,15 @@ TEST_F(WholeGameTest, AWholeGamePlaysWithTheKeyboardAlone) {
 
 // The person closes the computer players' summaries and answers as the game asks.
 TEST_F(WholeGameTest, AWholeGameAgainstThreeComputersPlaysWithTheMouseAlone) {
-  playInWindow(
-      720, 1280,
-      [this](PersonDriver& driver) {
-        driver.setPress([this](View& view) {
-          countSummary(view);
-          mousePress(view);
-        });
-        driver.setSlide([this](View& slider, float value) { mouseSlide(slider, value); });
-      },
-      kComputers);
-  EXPECT_GT(summaries_, 0);
+  againstComputers(
+      720, 1280, [this](View& view) { mousePress(view); },
+      [this](View& slider, float value) { mouseSlide(slider, value); });
 }
 
 TEST_F(WholeGameTest, AWholeGameAgainstThreeComputersPlaysWithTheKeyboardAlone) {
-  playInWindow(
-      1280, 720,
-      [this](PersonDriver& driver) {
-        driver.setPress([this](View& view) {
-          countSummary(view);
-          keyPress(view);
-        });
-        driver.setSlide([this](View& slider, float value) { keySlide(slider, value); });
-      },
-      kComputers);
-  EXPECT_GT(summaries_, 0);
+  againstComputers(
+      1280, 720, [this](View& view) { keyPress(view); },
+      [this](View& slider, float value) { keySlide(slider, value); });
 }
 
 TEST_F(WholeGameTest, FromTheMenuThroughTheSettingsToAGameAndBackWithTheMouseAlone) {
