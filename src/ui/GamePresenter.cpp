@@ -25,7 +25,9 @@ GamePresenter::GamePresenter(GameBoardCreator& creator, GameRules& gameRules, bo
       jail(*this),
       properties(*this),
       messages(*this),
-      log(*this) {}
+      log(*this),
+      handOver(*this),
+      ending(*this) {}
 
 GamePresenter::~GamePresenter() {
   if (frameCallback_) host.scheduler.removeFrameCallback(frameCallback_);
@@ -62,6 +64,8 @@ void GamePresenter::start() {
   listener_ = rules.events().addListener([this](const GameEvent& event) { onEvent(event); });
   properties.start();
   log.start();
+  handOver.start();
+  ending.start();
   sync();
   flow.GameIsTouchable();
 }
@@ -101,6 +105,7 @@ void GamePresenter::sync() {
       Outcome outcome = rules.acknowledge();
       if (!outcome) throw std::runtime_error(outcome.refused);
     }
+    handOver.check();
   } catch (const std::exception& failure) {
     host.log.line(std::string("showing the game failed: ") + failure.what());
   }
@@ -200,7 +205,12 @@ void GamePresenter::present(Step step) {
 
 void GamePresenter::endGame() {
   if (c.gameType == "loadGame") host.files.remove("SaveGame.xml");
-  host.scenes.requestLoad(0);
+  // Nobody reads a ranking drawn at full speed.
+  if (instant) {
+    host.scenes.requestLoad(0);
+  } else {
+    ending.show();
+  }
 }
 
 void GamePresenter::onEvent(const GameEvent& event) {
@@ -208,6 +218,7 @@ void GamePresenter::onEvent(const GameEvent& event) {
   const std::string style(GamePrefs::homeType[game().HOME_TYPE]);
   // With instant presentation nobody reads the messages as they go: they are not composed.
   if (!instant && messages.add(event)) log.show(messages.lines().back());
+  ending.onEvent(event);
   switch (event.kind) {
     case EventKind::Money:
       money.show(event);

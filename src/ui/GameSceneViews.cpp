@@ -8,6 +8,8 @@
 #include "ui/AuctionViews.h"
 #include "ui/BoardFaceViews.h"
 #include "ui/DeedPresenter.h"
+#include "ui/EndViews.h"
+#include "ui/HandOverViews.h"
 #include "ui/MessageViews.h"
 #include "ui/TradeViews.h"
 #include "ui/ViewBuilder.h"
@@ -346,6 +348,9 @@ void GameSceneViews::build(View& root) {
   buildDialogs(root);
   buildTradeViews(root);
   buildAuctionViews(root);
+  // Over every dialog: they cover the whole scene.
+  HandOverViews::build(root);
+  EndViews::build(root);
   // On paper over the board's centre, so neither the board nor the dice show through.
   View& refusal = add(root, "StartErrorPanel", ViewKind::Panel, {140, 380, 720, 340});
   refusal.setShown(false);
@@ -383,6 +388,7 @@ void GameSceneViews::layout(View& root, float aspect, int seats) {
     layoutPortrait(root, height, seats);
     placeDialogs(root, board, board);
   }
+  for (const char* cover : {"HandOverView", "EndView"}) viewbuild::coverScene(root, cover);
 }
 
 }  // namespace zk
