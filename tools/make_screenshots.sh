@@ -42,6 +42,12 @@ shot pending-tr-portrait $portrait tr --seed 2 --show PendingView
 shot end-en-landscape $landscape en --seed 1 --players 2 --show end
 shot end-hi-portrait $portrait hi --seed 1 --players 2 --show end
 shot end-tr-portrait $portrait tr --seed 1 --players 2 --show end
+shot ranking-en-landscape $landscape en --seed 1 --players 2 --show EndView
+shot ranking-hi-portrait $portrait hi --seed 1 --players 2 --show EndView
+shot handover-en-landscape $landscape en --seed 2 --show HandOverView
+shot handover-tr-portrait $portrait tr --seed 2 --turns 12 --show HandOverView
+shot log-en-portrait $portrait en --seed 2 --turns 30 --show log
+shot log-de-landscape $landscape de --seed 2 --turns 30 --show log
 shot auction-en-landscape $landscape en --seed 1 --show AuctionView
 shot auction-tr-portrait $portrait tr --seed 1 --show AuctionView
 shot trade-en-portrait $portrait en --seed 2 --show SwapAcceptView

@@ -20,7 +20,7 @@ namespace zk {
 namespace {
 
 // Views the people open that hold the game until they close them.
-constexpr const char* kHolding[] = {"ExitView", "GameLogView"};
+constexpr const char* kHolding[] = {"ExitView", "GameLogView", "HandOverView"};
 
 BuildingType levelOf(int count) {
   return count >= 1 && count <= 5 ? static_cast<BuildingType>(count) : BuildingType::NONE;

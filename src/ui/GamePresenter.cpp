@@ -26,7 +26,9 @@ GamePresenter::GamePresenter(GameBoardCreator& creator, GameRules& gameRules, bo
       properties(*this),
       messages(*this),
       log(*this),
-      computer(*this) {}
+      computer(*this),
+      handOver(*this),
+      ending(*this) {}
 
 GamePresenter::~GamePresenter() {
   if (frameCallback_) host.scheduler.removeFrameCallback(frameCallback_);
@@ -63,6 +65,8 @@ void GamePresenter::start() {
   listener_ = rules.events().addListener([this](const GameEvent& event) { onEvent(event); });
   properties.start();
   log.start();
+  handOver.start();
+  ending.start();
   sync();
   flow.GameIsTouchable();
 }
@@ -102,6 +106,7 @@ void GamePresenter::sync() {
       Outcome outcome = rules.acknowledge();
       if (!outcome) throw std::runtime_error(outcome.refused);
     }
+    handOver.check();
   } catch (const std::exception& failure) {
     host.log.line(std::string("showing the game failed: ") + failure.what());
   }
@@ -219,7 +224,12 @@ void GamePresenter::present(Step step) {
 
 void GamePresenter::endGame() {
   if (c.gameType == "loadGame") host.files.remove("SaveGame.xml");
-  host.scenes.requestLoad(0);
+  // Nobody reads a ranking drawn at full speed.
+  if (instant) {
+    host.scenes.requestLoad(0);
+  } else {
+    ending.show();
+  }
 }
 
 void GamePresenter::onEvent(const GameEvent& event) {
@@ -227,6 +237,7 @@ void GamePresenter::onEvent(const GameEvent& event) {
   const std::string style(GamePrefs::homeType[game().HOME_TYPE]);
   // With instant presentation nobody reads the messages as they go: they are not composed.
   if (!instant && messages.add(event)) log.show(messages.lines().back());
+  ending.onEvent(event);
   switch (event.kind) {
     case EventKind::Money:
       money.show(event);

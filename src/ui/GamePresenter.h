@@ -13,8 +13,10 @@
 #include "ui/DeedPresenter.h"
 #include "ui/Dialogs.h"
 #include "ui/DiceRoll.h"
+#include "ui/EndOfGame.h"
 #include "ui/EventMessages.h"
 #include "ui/GameLog.h"
+#include "ui/HandOver.h"
 #include "ui/JailDialog.h"
 #include "ui/MoneyAnimation.h"
 #include "ui/PawnWalk.h"
@@ -76,7 +78,7 @@ class GamePresenter {
     View* pending = nullptr;
     View* cancelBuy = nullptr;
     View* squares = nullptr;
-    View* locking[11] = {};
+    View* locking[std::size(TurnPresenter::kLockingViews)] = {};
   };
 
   GameBoardCreator& c;
@@ -98,6 +100,8 @@ class GamePresenter {
   EventMessages messages;
   GameLog log;
   ComputerTurn computer;
+  HandOver handOver;
+  EndOfGame ending;
 
  private:
   void onEvent(const GameEvent& event);

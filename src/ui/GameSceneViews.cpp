@@ -9,6 +9,8 @@
 #include "ui/BoardFaceViews.h"
 #include "ui/ComputerViews.h"
 #include "ui/DeedPresenter.h"
+#include "ui/EndViews.h"
+#include "ui/HandOverViews.h"
 #include "ui/MessageViews.h"
 #include "ui/TradeViews.h"
 #include "ui/ViewBuilder.h"
@@ -348,6 +350,9 @@ void GameSceneViews::build(View& root) {
   buildTradeViews(root);
   buildAuctionViews(root);
   ComputerViews::build(root);
+  // Over every dialog: they cover the whole scene.
+  HandOverViews::build(root);
+  EndViews::build(root);
   // On paper over the board's centre, so neither the board nor the dice show through.
   View& refusal = add(root, "StartErrorPanel", ViewKind::Panel, {140, 380, 720, 340});
   refusal.setShown(false);
@@ -385,6 +390,7 @@ void GameSceneViews::layout(View& root, float aspect, int seats) {
     layoutPortrait(root, height, seats);
     placeDialogs(root, board, board);
   }
+  for (const char* cover : {"HandOverView", "EndView"}) viewbuild::coverScene(root, cover);
 }
 
 }  // namespace zk

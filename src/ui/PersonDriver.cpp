@@ -137,6 +137,11 @@ PersonDriver::Step PersonDriver::step() {
   if (scene_.started() && !c.isGameLoading) {
     GameRules& rules = scene_.rules();
     if (rules.state().gameOver()) return Step::GameOver;
+    // The person named on the hand-over panel takes the device first.
+    if (!scene_.presenter().instant && click(find("HandOverContinue"))) {
+      idleFrames_ = 0;
+      return Step::Clicked;
+    }
     // Between throws a person acts only while the board is open (the roll button says so).
     const bool open =
         rules.state().step != zk::Step::AwaitThrow || clickable(scene_.presenter().views.roll);

@@ -4,6 +4,7 @@
 
 #include "dealing/GameRules.h"
 #include "host/Host.h"
+#include "host/ViewTargets.h"
 #include "start/GamePrefs.h"
 #include "ui/GamePresenter.h"
 #include "ui/GameScene.h"
@@ -67,8 +68,9 @@ bool ScriptedPlay::shows(const std::string& wanted) const {
   }
   const View* view = root_.find(wanted);
   if (!view || !view->isVisible()) return false;
-  // A view of the board or the panel counts only while no dialog covers the scene.
-  if (view->isModal()) return true;
+  // A dialog counts while it lies on top; a view of the board or the panel only while no
+  // dialog covers the scene.
+  if (view->isModal()) return topDialog(root_) == view;
   for (const auto& child : root_.children()) {
     if (child->isModal() && child->isShown()) return false;
   }
@@ -76,9 +78,14 @@ bool ScriptedPlay::shows(const std::string& wanted) const {
 }
 
 bool ScriptedPlay::playTo(int throws, const std::string& show, std::string& problem) {
-  const bool waitQuiet = show.empty() || show == "midgame";
+  const bool waitQuiet = show.empty() || show == "midgame" || show == "log";
   for (std::uint64_t steps = 0; steps < kScriptSteps; ++steps) {
     const bool thrown = driver_.throws() >= static_cast<std::uint64_t>(throws);
+    // The game log is opened as a person opens it, once the board is quiet.
+    if (show == "log" && thrown && quiet()) {
+      View* open = root_.find("LogButton");
+      if (open && open->click()) return true;
+    }
     if (thrown && (show.empty() || shows(show)) && (!waitQuiet || quiet())) return true;
     const PersonDriver::Step step = driver_.step();
     if (step == PersonDriver::Step::Stalled) {

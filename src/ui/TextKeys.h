@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 213> kTextKeys = {
+inline constexpr std::array<std::string_view, 227> kTextKeys = {
     // Main menu buttons.
     "main_new",          // start a new game
     "main_load",         // continue the saved game
@@ -244,6 +244,24 @@ inline constexpr std::array<std::string_view, 213> kTextKeys = {
     "msg_redeemed",          // %2$s the estate, %3$s the amount paid
     "msg_bankrupt",          // the player is bankrupt
     "msg_winner",            // the player wins
+
+    // Hot-seat hand-over panel.
+    "handover_title",     // "%1$s" the person to take the device
+    "handover_since",     // heading of what happened since that person's last turn
+    "handover_nothing",   // nothing happened since that person's last turn
+    "handover_continue",  // the person has the device: show the game
+
+    // End of the game: the ranking and the worth chart.
+    "end_gain",       // the winner's gain "%1$s", worth "%2$s" less the start money "%3$s"
+    "end_player",     // column: rank and name
+    "end_budget",     // column: cash in hand
+    "end_estates",    // column: estate value
+    "end_buildings",  // column: houses and hotels standing
+    "end_worth",      // column: cash plus estate value
+    "end_chart",      // heading of the chart of worth through the game
+    "end_throws",     // the chart's last throw: "%1$s" throws in all
+    "end_bankrupt",   // "%1$s" rank and name of a player who went bankrupt
+    "end_leave",      // leave the game that is over for the main menu
 
     // Exit dialog.
     "exit_game",     // leave and save the running game?

@@ -10,8 +10,9 @@ class TurnPresenter {
  public:
   // The views that lock the board while one of them is shown.
   static constexpr const char* kLockingViews[] = {
-      "Deed",     "CardChance", "AuctionView",     "BotBuildView",   "BuyView", "ExitView",
-      "InfoView", "JailView",   "PlayerItemsView", "SwapAcceptView", "SwapView"};
+      "Deed",     "CardChance",   "AuctionView", "BotBuildView",    "BuyView",
+      "ExitView", "InfoView",     "JailView",    "PlayerItemsView", "SwapAcceptView",
+      "SwapView", "HandOverView", "EndView"};
 
   explicit TurnPresenter(GamePresenter& presenter) : e(presenter) {}
 

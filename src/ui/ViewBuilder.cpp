@@ -32,4 +32,14 @@ View& addDialog(View& root, const std::string& name, Rect rect) {
   return dialog;
 }
 
+void coverScene(View& root, const std::string& name) {
+  View* panel = root.child(name);
+  View* box = panel ? panel->child(0) : nullptr;
+  if (!box) return;
+  const Rect whole = root.rect();
+  panel->setRect(whole);
+  const Rect at = box->rect();
+  box->moveBy(whole.x + (whole.w - at.w) / 2 - at.x, whole.y + (whole.h - at.h) / 2 - at.y);
+}
+
 }  // namespace zk::viewbuild

@@ -15,6 +15,7 @@
 #include "ui/AuctionPresenter.h"
 #include "ui/FramedGameScene.h"
 #include "ui/GamePresenter.h"
+#include "ui/HandOverViews.h"
 #include "ui/MessageViews.h"
 #include "ui/TextKeys.h"
 
@@ -132,6 +133,32 @@ const std::map<std::string, Opener>& openers() {
          raise.plan = {{39, 3}, {39, 0}, {37, 0}, {1, 0}, {3, 0}, {6, 0}, {8, 0}, {9, 0}, {11, 0}};
          s.rules().turn.state.payRent = 1234567;
          s.presenter().computer.showPlan(raise);
+       }},
+      {"HandOverView",
+       [](GameScene& s) {
+         // The next person, told as many lines as the panel shows and more.
+         for (int i = 0; i < 3 * HandOverViews::kLines; ++i) {
+           s.presenter().messages.add(GameEvent(EventKind::TradeAnswered, 0, 39, 123456, 1, 1));
+         }
+         seat(s, 1).setName("Bartholomew");
+         s.creator().myGame->activePlayer = 1;
+         s.presenter().sync();
+       }},
+      {"EndView",
+       [](GameScene& s) {
+         // The longest numbers a game reaches, a bankrupt player and a chart of a long game.
+         for (int throws = 0; throws < 300; ++throws) {
+           seat(s, throws % 4).setBudget(1234567 - throws * 9000);
+           s.presenter().ending.onEvent(GameEvent(EventKind::Thrown, 0, -1, 0, 1, 2));
+         }
+         seat(s, 3).setName("Bartholomew");
+         seat(s, 2).setBankrupt(true);
+         s.presenter().ending.onEvent(GameEvent(EventKind::Bankrupt, 2));
+         TurnState over = s.rules().state();
+         over.step = Step::GameOver;
+         over.winner = 0;
+         s.rules().resume(over);
+         s.presenter().sync();
        }},
       {"SwapAcceptView",
        [](GameScene& s) {

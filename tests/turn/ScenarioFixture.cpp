@@ -155,9 +155,15 @@ bool Scenario::click(View& target) {
   invariants_->rebase(game(), state());
   // A person's clicks fall in separate frames: the input lock has caught up with the last.
   host_.scheduler.frame(0);
+  passDevice();
   if (!target.isClickable()) return false;
   target.click();
   return true;
+}
+
+void Scenario::passDevice() {
+  View& next = view("HandOverContinue");
+  if (next.isClickable()) next.click();
 }
 
 bool Scenario::click(const std::string& name) {
@@ -167,6 +173,7 @@ bool Scenario::click(const std::string& name) {
 bool Scenario::startRoll(int face1, int face2) {
   invariants_->rebase(game(), state());
   host_.scheduler.frame(0);
+  passDevice();
   View& roll = view("RollButton");
   if (!roll.isClickable()) return false;
   rules().turn.loadDice(face1 - 1, face2 - 1);
@@ -222,6 +229,7 @@ void Scenario::settle() {
     }
     host_.scheduler.frame(*wake > 0 ? *wake : kFrame);
   }
+  passDevice();
   host_.scheduler.frame(0);
   std::string broken = invariants_->check(game(), state());
   EXPECT_EQ(broken, "");

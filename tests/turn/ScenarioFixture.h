@@ -71,6 +71,8 @@ class Scenario {
   // handler); false otherwise.
   bool click(const std::string& name);
   bool click(View& view);
+  // Everybody sits at the one device: whoever the hand-over panel names takes it.
+  void passDevice();
   // Loads the dice (faces 1 … 6) and presses the roll button; false when it refuses.
   bool startRoll(int face1, int face2);
   // startRoll, then time runs until nothing waits.
