@@ -225,21 +225,84 @@ class GameRunner::Runner {
     return "";
   }
 
-  GameResult playOn(Table& table, std::uint64_t seed) {
-    GameResult result;
-    const auto listen = [&result](Table& on) {
-      on.rules->events().addListener(
-          [&result](const GameEvent& event) { count(result.tally, event); }, kCounted);
-    };
-    listen(table);
-    PersonPolicy policy;
+  // The loop's own memory of a game played directly: the person policy and what the window
+  // would still be showing.
+  struct Driving {
+    PersonPolicy person;
     std::uint64_t steps = 0;
     // Money shown by an estate action locks the board until the next frame, as in the
     // window: the person's next touch or throw then does nothing.
     bool moneyShown = false;
+  };
+
+  // One decision of whoever acts now, carried out, the invariants checked and the game saved
+  // as the options say; false when the game cannot go on (result says why).
+  bool step(Table& table, Driving& d, GameResult& result, std::uint64_t seed) {
+    GameRules& rules = *table.rules;
+    const TurnState& state = rules.state();
+    const int seat = actor(rules);
+    const bool computer = !state.shown() && playedByComputer(*table.game, seat);
+    std::optional<GameAction> action =
+        computer ? table.bots->choose(rules, seat) : d.person.choose(rules);
+    if (!action) {
+      result.stalled = true;
+      result.failure = std::string("stall: step ") + toString(state.step) + ", no action allowed" +
+                       where(seed, d.steps, "");
+      return false;
+    }
+    ++d.steps;
+    const EstateRules::Icon icon =
+        computer ? EstateRules::NONE : PersonPolicy::iconOf(action->kind);
+    if (d.moneyShown && state.step == Step::AwaitThrow && !computer) {
+      d.moneyShown = false;
+      return true;
+    }
+    const bool isThrow = action->kind == ActionKind::Roll;
+    Outcome outcome;
+    // A person's estate action is tried as a touch on its square is: only what the deed card
+    // offers.
+    if (icon == EstateRules::NONE) {
+      outcome = rules.perform(*action);
+    } else if (rules.estates.offers(action->square, icon)) {
+      const bool between = state.step == Step::AwaitThrow;
+      outcome = rules.perform(*action);
+      d.person.offered();
+      d.moneyShown = between && action->kind != ActionKind::OfferTrade;
+    }
+    if (!outcome) {
+      result.failure = std::string("refused: ") + outcome.refused + " at step " +
+                       toString(state.step) + where(seed, d.steps, action->describe());
+      return false;
+    }
+    if (isThrow && !computer) d.person.thrown();
+    if (wantsCheck(isThrow)) {
+      std::string broken = table.invariants->check(*table.game, rules.state());
+      if (!broken.empty()) {
+        result.failure = broken + where(seed, d.steps, action->describe());
+        return false;
+      }
+    }
+    if (options_.saveEvery > 0 && d.steps % options_.saveEvery == 0) {
+      if (std::string broken = saveAndResume(table, result.events); !broken.empty()) {
+        result.failure = broken + where(seed, d.steps, action->describe());
+        return false;
+      }
+      listen(table, result);
+    }
+    return true;
+  }
+
+  static void listen(Table& table, GameResult& result) {
+    table.rules->events().addListener(
+        [&result](const GameEvent& event) { count(result.tally, event); }, kCounted);
+  }
+
+  GameResult playOn(Table& table, std::uint64_t seed) {
+    GameResult result;
+    listen(table, result);
+    Driving driving;
     for (;;) {
-      GameRules& rules = *table.rules;
-      const TurnState& state = rules.state();
+      const TurnState& state = table.rules->state();
       if (state.gameOver()) {
         result.finished = true;
         result.winnerSeat = state.winner;
@@ -247,72 +310,7 @@ class GameRunner::Runner {
         result.computerWon = winner && winner->getType() == PlayerType::BOT;
         break;
       }
-      const int seat = actor(rules);
-      if (!state.shown() && playedByComputer(*table.game, seat)) {
-        std::optional<GameAction> move = table.bots->choose(rules, seat);
-        ++steps;
-        Outcome outcome = move ? rules.perform(*move) : Outcome::refuse("no decision");
-        if (!outcome) {
-          result.stalled = !move;
-          result.failure = std::string(move ? "refused: " : "stall: ") + outcome.refused +
-                           " at step " + toString(state.step) +
-                           where(seed, steps, move ? move->describe() : "");
-          break;
-        }
-        if (move->kind == ActionKind::Roll || options_.checks == SimOptions::Checks::EveryStep) {
-          std::string broken = table.invariants->check(*table.game, rules.state());
-          if (!broken.empty()) {
-            result.failure = broken + where(seed, steps, move->describe());
-            break;
-          }
-        }
-        if (rules.state().throws >= options_.turnCap) break;
-        continue;
-      }
-      std::optional<GameAction> action = policy.choose(rules);
-      if (!action) {
-        result.stalled = true;
-        result.failure = std::string("stall: step ") + toString(state.step) +
-                         ", no action allowed" + where(seed, steps, "");
-        break;
-      }
-      ++steps;
-      const EstateRules::Icon icon = PersonPolicy::iconOf(action->kind);
-      if (moneyShown && state.step == Step::AwaitThrow) {
-        moneyShown = false;
-        continue;
-      }
-      const bool isThrow = action->kind == ActionKind::Roll;
-      Outcome outcome;
-      // An estate action is tried as a touch on its square is: only what the deed card offers.
-      if (icon == EstateRules::NONE) {
-        outcome = rules.perform(*action);
-      } else if (rules.estates.offers(action->square, icon)) {
-        const bool between = state.step == Step::AwaitThrow;
-        outcome = rules.perform(*action);
-        policy.offered();
-        moneyShown = between && action->kind != ActionKind::OfferTrade;
-      }
-      if (!outcome) {
-        result.failure =
-            std::string("refused: ") + outcome.refused + where(seed, steps, action->describe());
-        break;
-      }
-      if (isThrow) policy.thrown();
-      if (wantsCheck(isThrow)) {
-        std::string broken = table.invariants->check(*table.game, rules.state());
-        if (!broken.empty()) {
-          result.failure = broken + where(seed, steps, action->describe());
-          break;
-        }
-      }
-      if (options_.saveEvery > 0 && steps % options_.saveEvery == 0) {
-        if (std::string broken = saveAndResume(table, result.events); !broken.empty()) {
-          result.failure = broken + where(seed, steps, action->describe());
-          break;
-        }
-        listen(table);
-      }
+      if (!step(table, driving, result, seed)) break;
       // The rules may be a resumed game's now.
       if (table.rules->state().throws >= options_.turnCap) break;
     }
