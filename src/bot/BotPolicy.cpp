@@ -21,6 +21,7 @@ TradeOffer offerOf(const Swap& swap) {
   offer.square = swap.getSwapItem() ? swap.getSwapItem()->getBoardOrder() : -1;
   offer.money = swap.getSwapMoney();
   offer.rorodad = swap.getIsUsedRorodadCard();
+  offer.valuation = swap.getItemSwapPrice();
   for (const BoardItem* item : swap.getOfferItems()) offer.offered.push_back(item->getBoardOrder());
   return offer;
 }

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "BotBoard.h"
+#include "bot/BotPolicy.h"
+#include "bot/PersonPolicy.h"
+#include "dealing/GameRules.h"
+#include "model/Swap.h"
+
+namespace zk {
+namespace {
+
+// A game on the shipped board at the active seat's throw, played through the rules' actions.
+struct TradeTable {
+  explicit TradeTable(int active, int players = 2) : t(players, 200000) {
+    t.game.activePlayer = active;
+    rules.turn.begin();
+  }
+  // The computer player's first decision of a new throw.
+  std::optional<GameAction> firstDecision(int seat) {
+    ++rules.turn.state.throws;
+    return bots.choose(rules, seat);
+  }
+  test::BotBoard t;
+  GameRules rules{t.game, t.random};
+  BotPolicy bots{t.game};
+};
+
+// Seat 1 (a computer) completes group "3" with square 14 of seat 0, a person who turns every
+// offer down. Each offer is kept in the game's swaps with the valuation it was made at, so the
+// next one for the same square and price is raised (90 %, 100 %, 110 %, 120 % of it), and a
+// fifth is not made: the computer does not ask again at every throw.
+TEST(TradeMemory, OffersToAPersonAreCountedAndStopAfterTheFourth) {
+  TradeTable g(1);
+  g.t.own({11, 13}, 1).own({14}, 0);
+  std::vector<int> moneys;
+  for (int round = 0; round < 6; ++round) {
+    const std::optional<GameAction> move = g.firstDecision(1);
+    ASSERT_TRUE(move);
+    if (move->kind != ActionKind::OfferTrade) break;
+    ASSERT_TRUE(g.rules.perform(*move));
+    ASSERT_EQ(g.rules.state().step, Step::TradeAnswer);
+    ASSERT_TRUE(g.rules.answerTrade(false));
+    moneys.push_back(move->offer.money);
+  }
+  ASSERT_EQ(moneys.size(), 4u);
+  ASSERT_EQ(g.t.game.swaps.size(), 4u);
+  const int valuation = g.t.game.swaps.front().getItemSwapPrice();
+  EXPECT_GT(valuation, 0);
+  for (const Swap& swap : g.t.game.swaps) {
+    EXPECT_EQ(swap.getItemSwapPrice(), valuation);
+    EXPECT_EQ(swap.getSwapPlayer(), &g.t.p(1));
+    EXPECT_EQ(swap.getSwapResult(), "REJECT");
+  }
+  EXPECT_LT(moneys[0], moneys[1]);
+  EXPECT_LT(moneys[1], moneys[2]);
+  EXPECT_LT(moneys[2], moneys[3]);
+}
+
+// A person's offer to a computer is answered at once by it and not kept; the person's own
+// offers carry no valuation even when one is passed in.
+TEST(TradeMemory, APersonsOfferToAComputerIsNotKept) {
+  TradeTable g(0);
+  g.t.own({14}, 1).own({11, 13}, 0);
+  TradeOffer offer;
+  offer.square = 14;
+  offer.money = 1000;
+  offer.valuation = 99999;
+  ASSERT_TRUE(g.rules.offerTrade(offer));
+  EXPECT_EQ(g.rules.state().trade->valuation, 0);
+  ASSERT_TRUE(g.rules.answerTrade(false));
+  EXPECT_TRUE(g.t.game.swaps.empty());
+}
+
+}  // namespace
+}  // namespace zk
