@@ -71,5 +71,26 @@ TEST(TradeMemory, APersonsOfferToAComputerIsNotKept) {
   EXPECT_TRUE(g.t.game.swaps.empty());
 }
 
+// Two computers holding one square each of group "1" want each other's. The square the bidder
+// holds in the asked group completes nothing for the owner once the owner has sold, so it does
+// not make every offer for the group a refusal; one elsewhere still does.
+TEST(TradeAnswer, TheBiddersSquareInTheAskedGroupDoesNotBlockTheOffer) {
+  test::BotBoard t(3, 200000);
+  t.own({1}, 1).own({3}, 2);
+  Swap swap(&t.sq(3));
+  swap.setSwapPlayer(&t.p(1));
+  swap.setSwapItemOwner(&t.p(2));
+  swap.setSwapMoney(static_cast<int>(t.logic.valuation.getSwapItemPrice(t.p(1), &t.sq(3))));
+  EXPECT_TRUE(t.logic.trade.getResponseSwapOffer(swap));
+  swap.setSwapMoney(0);
+  EXPECT_FALSE(t.logic.trade.getResponseSwapOffer(swap)) << "too little";
+
+  // Seat 1 also holds square 39, which would complete seat 2's group "8": money alone for
+  // square 3 is turned down then.
+  t.own({37}, 2).own({39}, 1);
+  swap.setSwapMoney(10000000);
+  EXPECT_FALSE(t.logic.trade.getResponseSwapOffer(swap));
+}
+
 }  // namespace
 }  // namespace zk
