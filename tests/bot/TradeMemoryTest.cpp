@@ -92,5 +92,44 @@ TEST(TradeAnswer, TheBiddersSquareInTheAskedGroupDoesNotBlockTheOffer) {
   EXPECT_FALSE(t.logic.trade.getResponseSwapOffer(swap));
 }
 
+// The person's answer counts what the offer brings: money, a Rorodad card, and estates at
+// their price, or at three times it when they complete one of the person's groups.
+TEST(TradeAnswer, APersonCountsEstatesAndTheCardWithTheMoney) {
+  struct Case {
+    const char* name;
+    std::vector<int> offered;
+    int money;
+    bool card;
+    bool yes;
+  };
+  // Square 21 costs 29000: the person sells for 58000. Square 19 (25000) completes its group
+  // "4" (16, 18); square 6 (12000) completes nothing.
+  const Case cases[] = {
+      {"money alone, enough", {}, 58000, false, true},
+      {"money alone, short", {}, 57999, false, false},
+      {"a completing estate at three times its price", {19}, -17000, false, true},
+      {"the same, asking too much back", {19}, -17001, false, false},
+      {"an estate at its price", {6}, 46000, false, true},
+      {"an estate at its price, short", {6}, 45999, false, false},
+      {"the card counts 25000", {}, 33000, true, true},
+  };
+  for (const Case& c : cases) {
+    TradeTable g(1);
+    g.t.own({21}, 0).own({16, 18}, 0).own({19, 6}, 1);
+    g.t.p(1).setRorodadCardAmount(1);
+    TradeOffer offer;
+    offer.square = 21;
+    offer.offered = c.offered;
+    offer.money = c.money;
+    offer.rorodad = c.card;
+    ASSERT_TRUE(g.rules.offerTrade(offer)) << c.name;
+    PersonPolicy person;
+    const std::optional<GameAction> answer = person.choose(g.rules);
+    ASSERT_TRUE(answer) << c.name;
+    EXPECT_EQ(answer->kind, ActionKind::AnswerTrade) << c.name;
+    EXPECT_EQ(answer->yes, c.yes) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace zk
