@@ -131,5 +131,20 @@ TEST(TradeAnswer, APersonCountsEstatesAndTheCardWithTheMoney) {
   }
 }
 
+// Buying and building carry out only the mortgages of a plan, not its sales: a square of a
+// built group, which a plan mortgages after selling its buildings, raises nothing there.
+TEST(BotPreparation, MortgagesNoSquareOfABuiltGroupNorOneMortgagedOrNotItsOwn) {
+  test::BotBoard t;
+  t.own({1, 3}, 1, BuildingType::ONEHOUSE).own({11, 21}, 1).own({26}, 1, BuildingType::NONE, true);
+  t.own({31}, 2);
+  PayPlan plan;
+  for (const char* key : {"X1", "X3"}) plan.set(key, 1);
+  for (const char* key : {"11", "1", "3", "26", "31", "21"}) plan.set(key, 0);
+  std::vector<BoardItem*> squares;
+  const int raised = t.logic.payment.plannedMortgages(t.p(1), plan, squares);
+  EXPECT_EQ(squares, (std::vector<BoardItem*>{&t.sq(11), &t.sq(21)}));
+  EXPECT_EQ(raised, t.sq(11).getMortgage() + t.sq(21).getMortgage());
+}
+
 }  // namespace
 }  // namespace zk
