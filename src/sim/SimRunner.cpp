@@ -172,6 +172,8 @@ class GameRunner::Runner {
       result.failure = error;
       return result;
     }
+    // The window always seats a person first; the simulator may seat the computer there.
+    if (options_.botSeat0) table.game->getPlayer(0)->setType(PlayerType::BOT);
     seat(table);
     table.rules->turn.begin();
     return playOn(table, seed);
