@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <functional>
 #include <thread>
 
 #include <stdlib.h>
@@ -16,6 +16,7 @@
 #include "host/Host.h"
 #include "model/Board.h"
 #include "save/BackupManager.h"
+#include "sim/SimTally.h"
 #include "start/GamePrefs.h"
 #include "turn/Invariants.h"
 #include "ui/GameScene.h"
@@ -409,115 +410,29 @@ GameResult playGame(const SimOptions& options, std::uint64_t seed) {
 SimSummary runGames(const SimOptions& options) {
   auto begin = std::chrono::steady_clock::now();
   const int games = options.games;
-  std::vector<GameResult> results(static_cast<std::size_t>(games));
-  // Game i always plays from seed + i on a runner of its own thread: the results, gathered in
-  // game order, are the same whatever the number of threads.
+  // Game i always plays from seed + i on a runner of its own thread; each thread counts its
+  // games into a tally of its own, kept without the games themselves (memory stays flat), and
+  // the tallies add up to the same summary whatever the number of threads.
+  const int jobs = std::clamp(options.jobs, 1, std::max(1, games));
+  std::vector<SimTally> tallies(static_cast<std::size_t>(jobs));
   std::atomic<int> next{0};
-  auto work = [&options, &results, &next, games] {
+  auto work = [&options, &next, games](SimTally& tally) {
     GameRunner runner(options);
     for (int i = next++; i < games; i = next++) {
-      GameResult result = runner.play(options.seed + static_cast<std::uint64_t>(i));
-      if (!options.eventLog) result.events.clear();
-      results[static_cast<std::size_t>(i)] = std::move(result);
+      tally.add(runner.play(options.seed + static_cast<std::uint64_t>(i)), i);
     }
   };
-  const int jobs = std::clamp(options.jobs, 1, std::max(1, games));
   if (jobs == 1) {
-    work();
+    work(tallies[0]);
   } else {
     std::vector<std::thread> threads;
-    for (int j = 0; j < jobs; ++j) threads.emplace_back(work);
+    for (SimTally& tally : tallies) threads.emplace_back(work, std::ref(tally));
     for (std::thread& thread : threads) thread.join();
   }
+  for (std::size_t j = 1; j < tallies.size(); ++j) tallies[0].merge(tallies[j]);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  return summarize(results, seconds);
-}
-
-SimSummary summarize(const std::vector<GameResult>& results, double seconds) {
-  SimSummary summary;
-  std::uint64_t totalThrows = 0;
-  for (const GameResult& result : results) {
-    ++summary.games;
-    totalThrows += result.throws;
-    summary.maxTurns = std::max(summary.maxTurns, result.throws);
-    if (result.stalled) {
-      ++summary.stalls;
-    } else if (!result.failure.empty()) {
-      ++summary.invariantFailures;
-    }
-    if (!result.failure.empty()) summary.failures.push_back(result.failure);
-    if (result.finished) {
-      ++summary.finished;
-      if (result.winnerSeat >= 0) ++summary.winsBySeat[result.winnerSeat];
-      ++(result.computerWon ? summary.computerWins : summary.personWins);
-    } else {
-      ++summary.unfinished;
-    }
-    if (result.finished) {
-      ++summary.endedByWinner;
-    } else if (result.stalled) {
-      ++summary.endedByStall;
-    } else if (!result.failure.empty()) {
-      ++summary.endedByFailure;
-    } else {
-      ++summary.endedByTurnCap;
-    }
-    Tally& t = summary.tally;
-    t.auctionsHeld += result.tally.auctionsHeld;
-    t.auctionsSold += result.tally.auctionsSold;
-    t.tradesOffered += result.tally.tradesOffered;
-    t.tradesAccepted += result.tally.tradesAccepted;
-    t.buildingsBuilt += result.tally.buildingsBuilt;
-    t.mortgages += result.tally.mortgages;
-  }
-  summary.meanTurns = summary.games ? static_cast<double>(totalThrows) / summary.games : 0;
-  summary.gamesPerSecond = seconds > 0 ? summary.games / seconds : 0;
-  return summary;
-}
-
-std::string toJson(const SimSummary& s) {
-  std::ostringstream out;
-  out << "{\"games\": " << s.games << ", \"finished\": " << s.finished
-      << ", \"unfinished\": " << s.unfinished << ", \"stalls\": " << s.stalls
-      << ", \"invariant_failures\": " << s.invariantFailures << ", \"mean_turns\": " << s.meanTurns
-      << ", \"max_turns\": " << s.maxTurns << ", \"wins_by_seat\": [" << s.winsBySeat[0] << ", "
-      << s.winsBySeat[1] << ", " << s.winsBySeat[2] << ", " << s.winsBySeat[3]
-      << "], \"wins_by_kind\": {\"person\": " << s.personWins
-      << ", \"computer\": " << s.computerWins
-      << "}, \"end_reasons\": {\"winner\": " << s.endedByWinner
-      << ", \"turn_cap\": " << s.endedByTurnCap << ", \"stall\": " << s.endedByStall
-      << ", \"failure\": " << s.endedByFailure << "}, \"auctions_held\": " << s.tally.auctionsHeld
-      << ", \"auctions_sold\": " << s.tally.auctionsSold
-      << ", \"trades_offered\": " << s.tally.tradesOffered
-      << ", \"trades_accepted\": " << s.tally.tradesAccepted
-      << ", \"buildings_built\": " << s.tally.buildingsBuilt
-      << ", \"mortgages\": " << s.tally.mortgages << ", \"games_per_second\": " << s.gamesPerSecond
-      << "}";
-  return out.str();
-}
-
-std::string toText(const SimSummary& s) {
-  std::ostringstream out;
-  out << "games played      " << s.games << "\n"
-      << "finished          " << s.finished << "\n"
-      << "unfinished        " << s.unfinished << "\n"
-      << "stalls            " << s.stalls << "\n"
-      << "invariant failures " << s.invariantFailures << "\n"
-      << "mean turns        " << s.meanTurns << "\n"
-      << "longest game      " << s.maxTurns << " turns\n"
-      << "wins by seat      " << s.winsBySeat[0] << " " << s.winsBySeat[1] << " " << s.winsBySeat[2]
-      << " " << s.winsBySeat[3] << "\n"
-      << "wins by kind      " << s.personWins << " person, " << s.computerWins << " computer\n"
-      << "auctions          " << s.tally.auctionsHeld << " held, " << s.tally.auctionsSold
-      << " sold\n"
-      << "trades            " << s.tally.tradesOffered << " offered, " << s.tally.tradesAccepted
-      << " accepted\n"
-      << "buildings built   " << s.tally.buildingsBuilt << "\n"
-      << "mortgages         " << s.tally.mortgages << "\n"
-      << "games per second  " << s.gamesPerSecond << "\n";
-  for (const std::string& failure : s.failures) out << "failed: " << failure << "\n";
-  return out.str();
+  return tallies[0].summary(seconds);
 }
 
 }  // namespace zk
