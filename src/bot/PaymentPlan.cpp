@@ -232,7 +232,7 @@ int PaymentPlan::plannedMortgages(const Player& player, const PayPlan& plan,
     if (count != 0) continue;
     BoardItem* square = planSquare(key);
     if (!square || square->getOwner() != &player || square->getIsMortgaged() ||
-        square->getMaxGroupBuildingType() != BuildingType::NONE) {
+        square->getMaxOwnGroupBuildingType() != BuildingType::NONE) {
       continue;
     }
     squares.push_back(square);
