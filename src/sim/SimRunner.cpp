@@ -278,6 +278,12 @@ class GameRunner::Runner {
       return false;
     }
     if (isThrow && !computer) d.person.thrown();
+    // A computer player's raising plan covers whatever its worth covers: it pays at once.
+    if (action->kind == ActionKind::BotRaise && rules.state().step == Step::PendingPayment) {
+      result.failure = std::string("the raising plan left the debt unpaid") +
+                       where(seed, d.steps, action->describe());
+      return false;
+    }
     if (wantsCheck(isThrow)) {
       std::string broken = table.invariants->check(*table.game, rules.state());
       if (!broken.empty()) {
@@ -304,6 +310,8 @@ class GameRunner::Runner {
     GameResult result;
     listen(table, result);
     Driving driving;
+    std::uint64_t lastThrow = 0;
+    std::uint64_t stepsAtThrow = 0;
     for (;;) {
       const TurnState& state = table.rules->state();
       if (state.gameOver()) {
@@ -315,7 +323,19 @@ class GameRunner::Runner {
       }
       if (!step(table, driving, result, seed)) break;
       // The rules may be a resumed game's now.
-      if (table.rules->state().throws >= options_.turnCap) break;
+      const std::uint64_t throws = table.rules->state().throws;
+      if (throws >= options_.turnCap) break;
+      if (throws != lastThrow) {
+        lastThrow = throws;
+        stepsAtThrow = driving.steps;
+      } else if (driving.steps - stepsAtThrow > kStepsPerThrow) {
+        // Actions that never lead to a throw: the game goes round in circles.
+        result.stalled = true;
+        result.failure = std::string("stall: ") + std::to_string(kStepsPerThrow) +
+                         " steps without a throw at step " + toString(table.rules->state().step) +
+                         where(seed, driving.steps, "");
+        break;
+      }
     }
     result.throws = table.rules->state().throws;
     const auto& lines = table.rules->events().lines();
