@@ -4,7 +4,7 @@
 
 namespace {
 
-// Complete games of persons, headless, from consecutive seeds on one runner (set up once, as
+// Complete games, headless, from consecutive seeds on one runner (set up once, as
 // the simulator does). Games per second is the figure; throws per second shows the cost of
 // one player's turn.
 void play(benchmark::State& state, zk::SimOptions options) {
@@ -36,6 +36,24 @@ void completeGame(benchmark::State& state) {
   play(state, zk::SimOptions{});
 }
 BENCHMARK(completeGame)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// As completeGame, with computer players in every seat but seat 0 (the person): the figure
+// to set beside completeGame's.
+void computerGame(benchmark::State& state) {
+  zk::SimOptions options;
+  options.bots = static_cast<int>(state.range(0)) - 1;
+  play(state, options);
+}
+BENCHMARK(computerGame)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// Computer players in every seat, seat 0 included.
+void allComputerGame(benchmark::State& state) {
+  zk::SimOptions options;
+  options.bots = static_cast<int>(state.range(0)) - 1;
+  options.botSeat0 = true;
+  play(state, options);
+}
+BENCHMARK(allComputerGame)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // By clicking the game scene's views, with instant presentation.
 void throughViews(benchmark::State& state) {

@@ -64,9 +64,11 @@ BoardStatistics::Squares BoardStatistics::getLands(const Player& player) const {
   Squares found;
   const std::string* lastGroup = nullptr;
   for (const auto& item : board().getItems()) {
-    if (item->getType() != ItemType::LAND || !item->isAllOwner()) continue;
-    bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
+    if (item->getType() != ItemType::LAND) continue;
+    // The cheap tests first: the walk of the group comes last.
+    const bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
     if (!sameGroup && item->getOwner() != &player) continue;
+    if (!item->isAllOwner()) continue;
     found.push_back(item.get());
     lastGroup = &item->getGroupCode();
   }

@@ -7,24 +7,6 @@
 
 namespace zk {
 
-namespace {
-
-// The squares the plan mortgages that are the player's and not mortgaged yet, with the money.
-int mortgagesOf(const PaymentPlan& payment, const Player& player, const PayPlan& plan,
-                std::vector<BoardItem*>& squares) {
-  int raised = 0;
-  for (const auto& [key, count] : plan) {
-    if (count != 0) continue;
-    BoardItem* square = payment.planSquare(key);
-    if (!square || square->getOwner() != &player || square->getIsMortgaged()) continue;
-    squares.push_back(square);
-    raised = addInt(raised, square->getMortgage());
-  }
-  return raised;
-}
-
-}  // namespace
-
 BotLogic::BuyDecision BotLogic::getBuyDecision(const Player& player, const BoardItem& item) {
   BuyDecision decision;
   const int price = item.getPrice();
@@ -35,7 +17,7 @@ BotLogic::BuyDecision BotLogic::getBuyDecision(const Player& player, const Board
     return decision;
   }
   std::optional<PayPlan> plan = payment.payRent(player, price);
-  const int raised = plan ? mortgagesOf(payment, player, *plan, decision.mortgages) : 0;
+  const int raised = plan ? payment.plannedMortgages(player, *plan, decision.mortgages) : 0;
   decision.buy = addInt(player.getBudget(), raised) >= price;
   if (!decision.buy) decision.mortgages.clear();
   return decision;
@@ -50,7 +32,7 @@ BotLogic::BuildPreparation BotLogic::getBuildPreparation(const Player& player) {
   int cash = player.getBudget();
   if (sum > cash) {
     if (std::optional<PayPlan> plan = payment.payRent(player, botmath::toInt(sum))) {
-      cash = addInt(cash, mortgagesOf(payment, player, *plan, prep.mortgages));
+      cash = addInt(cash, payment.plannedMortgages(player, *plan, prep.mortgages));
     }
   }
   for (BoardItem* land : statistics.getLands(player)) {

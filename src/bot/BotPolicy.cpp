@@ -21,6 +21,7 @@ TradeOffer offerOf(const Swap& swap) {
   offer.square = swap.getSwapItem() ? swap.getSwapItem()->getBoardOrder() : -1;
   offer.money = swap.getSwapMoney();
   offer.rorodad = swap.getIsUsedRorodadCard();
+  offer.valuation = swap.getItemSwapPrice();
   for (const BoardItem* item : swap.getOfferItems()) offer.offered.push_back(item->getBoardOrder());
   return offer;
 }
@@ -135,6 +136,9 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       phase_ = Phase::Build;
       const BotLogic::BuildPreparation prep = logic_.getBuildPreparation(player);
       usedMortgage_ = prep.usedMortgage();
+      // Budgets asked on a board nothing has changed since serve the plan as asked anew.
+      budgets_.reset();
+      if (prep.mortgages.empty() && prep.redeems.empty()) budgets_ = prep.budgets;
       for (const BoardItem* item : prep.mortgages)
         queue_.push_back(on(ActionKind::BotMortgage, *item));
       for (const BoardItem* item : prep.redeems) queue_.push_back(on(ActionKind::BotRedeem, *item));
@@ -145,7 +149,9 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       phase_ = Phase::Redeem;
       // The whole plan at once, as its dialog carries it out.
       GameAction build = GameAction::of(ActionKind::BotBuild);
-      for (const auto& [item, count] : logic_.building.buildHouse(player)) {
+      const BuildPlan plan = budgets_ ? logic_.building.planFor(player, *budgets_)
+                                      : logic_.building.buildHouse(player);
+      for (const auto& [item, count] : plan) {
         // A group left mortgaged (its redemption not covered) carries no building.
         if (count < 1 || !item->isAllOwner() || item->isRelatedMortgaged()) continue;
         build.plan.emplace_back(item->getBoardOrder(), count);

@@ -41,6 +41,7 @@ class BotPolicy {
   int phaseSeat_ = -1;
   bool usedMortgage_ = false;
   bool built_ = false;
+  std::optional<BuildingBudgets> budgets_;
   std::deque<GameAction> queue_;
 };
 

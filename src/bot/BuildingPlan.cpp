@@ -63,6 +63,13 @@ BuildingBudgets BuildingPlan::buildHouseBreakEven(const Player& player) const {
 }
 
 BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
+  // Without a complete group there is nothing to budget; only the statistics the queries
+  // leave behind are brought up to date, as they would be.
+  if (stats.getLands(player).empty()) {
+    stats.getSumRent(player);
+    stats.otherPlayerDiceList.clear();
+    return {};
+  }
   const double B = player.getBudget();
   const double H = stats.getSumRentByOneTour(&player);
   const double S = stats.getSumRent(player);
@@ -209,7 +216,10 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
 }
 
 BuildPlan BuildingPlan::buildHouse(const Player& player) {
-  const BuildingBudgets budgets = calculateBudget4BuildHouse(player);
+  return planFor(player, calculateBudget4BuildHouse(player));
+}
+
+BuildPlan BuildingPlan::planFor(const Player& player, const BuildingBudgets& budgets) const {
   BuildPlan plan;
   int cash = player.getBudget();
   for (const auto& [g, budget] : budgets) {

@@ -27,6 +27,8 @@ class BuildingPlan {
   // player's own unmortgaged squares, and only while the player's cash covers every building
   // planned so far; the placing stops after a pass over the group that places nothing.
   BuildPlan buildHouse(const Player& player);
+  // The same from budgets just asked on the board as it stands.
+  BuildPlan planFor(const Player& player, const BuildingBudgets& budgets) const;
 
  private:
   BoardStatistics& stats;

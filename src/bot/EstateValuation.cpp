@@ -200,7 +200,10 @@ double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
       f = f * 10 / 9;
       break;
     case 8:
-      f = f * (static_cast<double>(getItemGroupList4PlayerGroup("8").size()) + 7) / 5;
+      // By the malls the player holds already, as a mall's rent grows with its owner's malls.
+      // Counting the squares of land group "8" instead would value a mall at over three times
+      // its price for a player with nothing.
+      f = f * (static_cast<double>(stats.getAVMCount(swapPlayer)) + 7) / 5;
       break;
     case 9:
       f = f * 3 * 0.25 * (static_cast<double>(getItemGroupList4PlayerGroup("9").size()) + 5) / 5;

@@ -225,6 +225,22 @@ int PaymentPlan::jailDesicion(const Player& player) {
   return player.getBudget() > 4999 ? 1 : 0;
 }
 
+int PaymentPlan::plannedMortgages(const Player& player, const PayPlan& plan,
+                                  std::vector<BoardItem*>& squares) const {
+  int raised = 0;
+  for (const auto& [key, count] : plan) {
+    if (count != 0) continue;
+    BoardItem* square = planSquare(key);
+    if (!square || square->getOwner() != &player || square->getIsMortgaged() ||
+        square->getMaxOwnGroupBuildingType() != BuildingType::NONE) {
+      continue;
+    }
+    squares.push_back(square);
+    raised = addInt(raised, square->getMortgage());
+  }
+  return raised;
+}
+
 int PaymentPlan::planProceeds(const Player& player, const PayPlan& plan) const {
   int raised = 0;
   for (const auto& [key, count] : plan) {

@@ -39,6 +39,11 @@ class PaymentPlan {
   // amount: remaining buildings sold, most built first, then every other estate mortgaged. It
   // falls short only when the player's worth does. None when the budget covers the amount.
   std::optional<PayPlan> getDebtPlan(const Player& player, int amount);
+  // The plan's mortgages the player can make now, appended to `squares`, and the money they
+  // raise: buying and building carry out no sales, so a square of a built group, which the
+  // plan mortgages after selling its buildings, is left out.
+  int plannedMortgages(const Player& player, const PayPlan& plan,
+                       std::vector<BoardItem*>& squares) const;
   // The money the plan raises when carried out on the board as it stands.
   int planProceeds(const Player& player, const PayPlan& plan) const;
   // The square of a plan key (digits, or "X" and digits); none for any other key.

@@ -24,6 +24,25 @@ EstateRules::Icon PersonPolicy::iconOf(ActionKind kind) {
   }
 }
 
+long long PersonPolicy::received(const Board& board, const TradeOffer& offer) {
+  const Player* owner = nullptr;
+  if (const BoardItem* asked = board.getItem(offer.square)) owner = asked->getOwner();
+  long long value = offer.money + (offer.rorodad ? TradeRules::kRorodadValue : 0);
+  for (int square : offer.offered) {
+    const BoardItem* given = board.getItem(square);
+    if (!given) continue;
+    bool completes = given->getType() == ItemType::LAND && given->getRelatedItems() &&
+                     !given->getRelatedItems()->empty();
+    if (completes) {
+      for (const BoardItem* mate : *given->getRelatedItems()) {
+        completes = completes && mate->getOwner() == owner;
+      }
+    }
+    value += (completes ? 3LL : 1LL) * given->getPrice();
+  }
+  return value;
+}
+
 void PersonPolicy::thrown() {
   tried_.reset();
   ++throws_;
@@ -54,10 +73,9 @@ std::optional<GameAction> PersonPolicy::choose(const GameRules& rules) {
     case Step::BuyShort:
       return GameAction::of(ActionKind::DeclineBuy);
     case Step::TradeAnswer: {
-      // The owner sells for at least twice the price.
       const BoardItem* item = board.getItem(s.trade->square);
       GameAction answer = GameAction::of(ActionKind::AnswerTrade);
-      answer.yes = item && static_cast<long long>(s.trade->money) >= 2LL * item->getPrice();
+      answer.yes = item && received(board, *s.trade) >= 2LL * item->getPrice();
       return answer;
     }
     case Step::Auction: {

@@ -10,6 +10,7 @@
 
 namespace zk {
 
+class Board;
 class GameRules;
 class Player;
 
@@ -17,7 +18,9 @@ class Player;
 // a fifth above the list price while the reserve stays, offer twice the price for the last
 // estate of a group, sell an estate for twice its price, build on complete groups from spare
 // money, raise money only when a payment is owed, and always take the jail card or (with the
-// reserve) the fine. The same choices drive the game directly or through its views.
+// reserve) the fine. What an offer brings counts money, a Rorodad card and each estate at its
+// price, or three times that for one that completes a group of the owner's. The same choices
+// drive the game directly or through its views.
 //
 // Actions on an estate (build, sell, mortgage, redeem, a trade offer) are attempts, as a
 // person's touch on a square is: the deed card may not offer them. Each square and action is
@@ -43,6 +46,8 @@ class PersonPolicy {
   std::optional<GameAction> raiseMoney(const GameRules& rules, const Player& player);
   std::optional<GameAction> improve(const GameRules& rules, const Player& player);
   std::optional<GameAction> offerTrade(const GameRules& rules, const Player& player);
+  // What the owner of the estate asked for would receive by the offer.
+  static long long received(const Board& board, const TradeOffer& offer);
 
   static constexpr std::uint64_t kThrowsBetweenOffers = 40;
   std::uint64_t throws_ = 0;

@@ -265,9 +265,15 @@ bool TradePlanner::getResponseSwapOffer(const Swap& swap) const {
   int S = 0;
   for (const BoardItem* item : swap.getOfferItems()) S += priceFor(*owner, item);
   const int a = combinedType(swap.getOfferItems(), *owner);
+  // The bidder's estates in the asked group complete nothing for the owner once it has given
+  // the asked estate away: two players holding one half each of a group would otherwise turn
+  // down every offer of the other for ever.
   Squares bidderLands;
   for (BoardItem* item : stats.getLandItem4Player(*bidder)) {
-    if (item->getType() == ItemType::LAND) bidderLands.push_back(item);
+    if (item->getType() == ItemType::LAND &&
+        item->getGroupCode() != swap.getSwapItem()->getGroupCode()) {
+      bidderLands.push_back(item);
+    }
   }
   const int b = combinedType(bidderLands, *owner);
   // The bidder holds something better for the owner than it offers.

@@ -25,7 +25,7 @@ BoardItem* BotActions::own(int square, bool raising, bool beforeBuy, const char*
 
 bool BotActions::mortgageOne(BoardItem& item) {
   // Buildings in the group come off first: a mortgaged group carries none.
-  if (item.getMaxGroupBuildingType() != BuildingType::NONE) return false;
+  if (item.getMaxOwnGroupBuildingType() != BuildingType::NONE) return false;
   if (!item.mortgageItem4Bot(t.active())) return false;
   const int square = item.getBoardOrder();
   t.paid(Ledger::kBank, t.activeSeat(), item.getMortgage());

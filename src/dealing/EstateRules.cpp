@@ -18,7 +18,9 @@ EstateRules::Eligibility EstateRules::ownEstateActions(const BoardItem& item,
   Eligibility can;
   BuildingType bt = item.getBuildingType();
   BuildingType min = item.getMinGroupBuildingType();
-  BuildingType max = item.getMaxGroupBuildingType();
+  // Selling and mortgaging look at the owner's part of the group (all of it but in a group a
+  // trade split while built).
+  BuildingType max = item.getMaxOwnGroupBuildingType();
   // A pending buy restricts the deed card just as a pending payment does.
   can.build = !paymentPending() && item.isAllOwner() && item.getType() == ItemType::LAND &&
               player.getBudget() >= item.getBuildingCost() && !item.isRelatedMortgaged() &&

@@ -26,6 +26,7 @@ Outcome TradeRules::offerTrade(TradeOffer offer) {
   offer.receiver = t.seatOf(asked.getOwner());
   offer.bidder = t.activeSeat();
   const Player& bidder = t.active();
+  if (bidder.getType() != PlayerType::BOT) offer.valuation = 0;
   for (int square : offer.offered) {
     const BoardItem* own = t.board.getItem(square);
     if (square < 0 || square > 39 || !own || own->getOwner() != &bidder) {
@@ -48,7 +49,13 @@ Outcome TradeRules::answerTrade(bool accept) {
   }
   TradeOffer offer = *t.state.trade;
   accept = accept && acceptSwapOffer(offer);
-  t.game.swaps.push_back(toSwap(offer, accept ? "ACCEPT" : "REJECT"));
+  // The game keeps the offers the computer player counts: all but a person's to a computer,
+  // which that computer answers at once.
+  const Player* bidder = t.player(offer.bidder);
+  const Player* receiver = t.player(offer.receiver);
+  const bool answeredAtOnce = bidder && bidder->getType() == PlayerType::USER && receiver &&
+                              receiver->getType() == PlayerType::BOT;
+  if (!answeredAtOnce) t.game.swaps.push_back(toSwap(offer, accept ? "ACCEPT" : "REJECT"));
   t.record(
       {EventKind::TradeAnswered, offer.receiver, offer.square, 0, accept ? 1 : 0, offer.bidder});
   t.state.trade.reset();
@@ -65,6 +72,7 @@ Swap TradeRules::toSwap(const TradeOffer& offer, const char* result) const {
   swap.setOfferItems(std::move(items));
   swap.setSwapMoney(offer.money);
   swap.setIsUsedRorodadCard(offer.rorodad);
+  swap.setItemSwapPrice(offer.valuation);
   swap.setSwapResult(result);
   return swap;
 }

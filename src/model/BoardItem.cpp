@@ -115,6 +115,23 @@ BuildingType BoardItem::getMaxGroupBuildingType() const {
   return highest;
 }
 
+BuildingType BoardItem::getMaxOwnGroupBuildingType() const {
+  BuildingType highest = buildingType;
+  for (const BoardItem* item : related(*this)) {
+    if (item && item->owner == owner && item->buildingType > highest) highest = item->buildingType;
+  }
+  return highest;
+}
+
+bool BoardItem::canSellBuilding() const {
+  return !isMortgaged && owner && type == ItemType::LAND && buildingType != BuildingType::NONE &&
+         buildingType == getMaxOwnGroupBuildingType();
+}
+
+bool BoardItem::canMortgage() const {
+  return !isMortgaged && owner && isEstate() && getMaxOwnGroupBuildingType() == BuildingType::NONE;
+}
+
 int BoardItem::countOwner() const {
   const std::vector<BoardItem*>& group = related(*this);
   if (!owner) return 1;
@@ -193,18 +210,14 @@ bool BoardItem::improveItemBuilding(const std::string& /*soundFlag*/) {
 }
 
 bool BoardItem::destroyItemBuilding(const std::string& /*soundFlag*/) {
-  if (isMortgaged || !owner || type != ItemType::LAND) return false;
-  if (buildingType != getMaxGroupBuildingType() || buildingType == BuildingType::NONE) {
-    return false;
-  }
+  if (!canSellBuilding()) return false;
   owner->setIncome(buildingCost / 2);
   buildingType = getNextBuildingType(-1);
   return true;
 }
 
 bool BoardItem::mortgageItem(Player& player) {
-  if (isMortgaged || !owner || !owner->equals(&player) || !isEstate()) return false;
-  if (getMaxGroupBuildingType() != BuildingType::NONE) return false;
+  if (!owner || !owner->equals(&player) || !canMortgage()) return false;
   player.setIncome(mortgage);
   isMortgaged = true;
   return true;

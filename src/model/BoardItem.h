@@ -32,6 +32,14 @@ class BoardItem {
   bool isRelatedMortgaged() const;
   BuildingType getMinGroupBuildingType() const;
   BuildingType getMaxGroupBuildingType() const;
+  // The highest level on the squares of the group that have this square's owner. The same as
+  // the group's in a group of one owner; in a group a trade split while built, each owner
+  // sells its part from the top and mortgages it once that part is bare, so that no building
+  // or estate is left beyond its owner's reach.
+  BuildingType getMaxOwnGroupBuildingType() const;
+  // What a person's sale of one building and a mortgage ask of the square.
+  bool canSellBuilding() const;
+  bool canMortgage() const;
   // 1 plus the related squares with the same owner (identity).
   int countOwner() const;
   const std::string& toString() const { return name; }

@@ -135,6 +135,7 @@ void appendTrade(std::string& out, const TradeOffer& trade) {
   appendElement(out, "TradeOffered", joined(trade.offered));
   appendElement(out, "TradeMoney", trade.money);
   appendFlag(out, "TradeRorodad", trade.rorodad);
+  appendElement(out, "TradeSwapPrice", trade.valuation);
   out += "</TurnTrade>";
 }
 
@@ -147,6 +148,8 @@ TradeOffer readTrade(const SaveRecord& record, int players) {
   trade.offered = fields.numbers("TradeOffered", 0, kLastSquare);
   trade.money = fields.number("TradeMoney", -1000000000, 1000000000);
   trade.rorodad = fields.flag("TradeRorodad");
+  // Files written before the valuation was kept with the offer lack it.
+  trade.valuation = fields.number("TradeSwapPrice", -1000000000, 1000000000, 0);
   return trade;
 }
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <functional>
 #include <thread>
 
 #include <stdlib.h>
@@ -16,6 +16,7 @@
 #include "host/Host.h"
 #include "model/Board.h"
 #include "save/BackupManager.h"
+#include "sim/SimTally.h"
 #include "start/GamePrefs.h"
 #include "turn/Invariants.h"
 #include "ui/GameScene.h"
@@ -118,15 +119,6 @@ class GameRunner::Runner {
     std::unique_ptr<BotPolicy> bots;
   };
 
-  // The seat whose decision the game waits for: the bidder on turn in an auction, the receiver
-  // of a trade offer, otherwise the active player.
-  static int actor(const GameRules& rules) {
-    const TurnState& s = rules.state();
-    if (s.step == Step::Auction) return rules.auction.bidderOnTurn();
-    if (s.step == Step::TradeAnswer && s.trade) return s.trade->receiver;
-    return rules.game().activePlayer;
-  }
-
   static bool playedByComputer(const Game& game, int seat) {
     const Player* player = game.getPlayer(seat);
     return player && player->getType() == PlayerType::BOT;
@@ -172,6 +164,8 @@ class GameRunner::Runner {
       result.failure = error;
       return result;
     }
+    // The window always seats a person first; the simulator may seat the computer there.
+    if (options_.botSeat0) table.game->getPlayer(0)->setType(PlayerType::BOT);
     seat(table);
     table.rules->turn.begin();
     return playOn(table, seed);
@@ -225,21 +219,92 @@ class GameRunner::Runner {
     return "";
   }
 
-  GameResult playOn(Table& table, std::uint64_t seed) {
-    GameResult result;
-    const auto listen = [&result](Table& on) {
-      on.rules->events().addListener(
-          [&result](const GameEvent& event) { count(result.tally, event); }, kCounted);
-    };
-    listen(table);
-    PersonPolicy policy;
+  // The loop's own memory of a game played directly: the person policy and what the window
+  // would still be showing.
+  struct Driving {
+    PersonPolicy person;
     std::uint64_t steps = 0;
     // Money shown by an estate action locks the board until the next frame, as in the
     // window: the person's next touch or throw then does nothing.
     bool moneyShown = false;
+  };
+
+  // One decision of whoever acts now, carried out, the invariants checked and the game saved
+  // as the options say; false when the game cannot go on (result says why).
+  bool step(Table& table, Driving& d, GameResult& result, std::uint64_t seed) {
+    GameRules& rules = *table.rules;
+    const TurnState& state = rules.state();
+    const int seat = rules.actor();
+    const bool computer = !state.shown() && playedByComputer(*table.game, seat);
+    std::optional<GameAction> action =
+        computer ? table.bots->choose(rules, seat) : d.person.choose(rules);
+    if (!action) {
+      result.stalled = true;
+      result.failure = std::string("stall: step ") + toString(state.step) + ", no action allowed" +
+                       where(seed, d.steps, "");
+      return false;
+    }
+    ++d.steps;
+    const EstateRules::Icon icon =
+        computer ? EstateRules::NONE : PersonPolicy::iconOf(action->kind);
+    if (d.moneyShown && state.step == Step::AwaitThrow && !computer) {
+      d.moneyShown = false;
+      return true;
+    }
+    const bool isThrow = action->kind == ActionKind::Roll;
+    Outcome outcome;
+    // A person's estate action is tried as a touch on its square is: only what the deed card
+    // offers.
+    if (icon == EstateRules::NONE) {
+      outcome = rules.perform(*action);
+    } else if (rules.estates.offers(action->square, icon)) {
+      const bool between = state.step == Step::AwaitThrow;
+      outcome = rules.perform(*action);
+      d.person.offered();
+      d.moneyShown = between && action->kind != ActionKind::OfferTrade;
+    }
+    if (!outcome) {
+      result.failure = std::string("refused: ") + outcome.refused + " at step " +
+                       toString(state.step) + where(seed, d.steps, action->describe());
+      return false;
+    }
+    if (isThrow && !computer) d.person.thrown();
+    // A computer player's raising plan covers whatever its worth covers: it pays at once.
+    if (action->kind == ActionKind::BotRaise && rules.state().step == Step::PendingPayment) {
+      result.failure = std::string("the raising plan left the debt unpaid") +
+                       where(seed, d.steps, action->describe());
+      return false;
+    }
+    if (wantsCheck(isThrow)) {
+      std::string broken = table.invariants->check(*table.game, rules.state());
+      if (!broken.empty()) {
+        result.failure = broken + where(seed, d.steps, action->describe());
+        return false;
+      }
+    }
+    if (options_.saveEvery > 0 && d.steps % options_.saveEvery == 0) {
+      if (std::string broken = saveAndResume(table, result.events); !broken.empty()) {
+        result.failure = broken + where(seed, d.steps, action->describe());
+        return false;
+      }
+      listen(table, result);
+    }
+    return true;
+  }
+
+  static void listen(Table& table, GameResult& result) {
+    table.rules->events().addListener(
+        [&result](const GameEvent& event) { count(result.tally, event); }, kCounted);
+  }
+
+  GameResult playOn(Table& table, std::uint64_t seed) {
+    GameResult result;
+    listen(table, result);
+    Driving driving;
+    std::uint64_t lastThrow = 0;
+    std::uint64_t stepsAtThrow = 0;
     for (;;) {
-      GameRules& rules = *table.rules;
-      const TurnState& state = rules.state();
+      const TurnState& state = table.rules->state();
       if (state.gameOver()) {
         result.finished = true;
         result.winnerSeat = state.winner;
@@ -247,74 +312,21 @@ class GameRunner::Runner {
         result.computerWon = winner && winner->getType() == PlayerType::BOT;
         break;
       }
-      const int seat = actor(rules);
-      if (!state.shown() && playedByComputer(*table.game, seat)) {
-        std::optional<GameAction> move = table.bots->choose(rules, seat);
-        ++steps;
-        Outcome outcome = move ? rules.perform(*move) : Outcome::refuse("no decision");
-        if (!outcome) {
-          result.stalled = !move;
-          result.failure = std::string(move ? "refused: " : "stall: ") + outcome.refused +
-                           " at step " + toString(state.step) +
-                           where(seed, steps, move ? move->describe() : "");
-          break;
-        }
-        if (move->kind == ActionKind::Roll || options_.checks == SimOptions::Checks::EveryStep) {
-          std::string broken = table.invariants->check(*table.game, rules.state());
-          if (!broken.empty()) {
-            result.failure = broken + where(seed, steps, move->describe());
-            break;
-          }
-        }
-        if (rules.state().throws >= options_.turnCap) break;
-        continue;
-      }
-      std::optional<GameAction> action = policy.choose(rules);
-      if (!action) {
-        result.stalled = true;
-        result.failure = std::string("stall: step ") + toString(state.step) +
-                         ", no action allowed" + where(seed, steps, "");
-        break;
-      }
-      ++steps;
-      const EstateRules::Icon icon = PersonPolicy::iconOf(action->kind);
-      if (moneyShown && state.step == Step::AwaitThrow) {
-        moneyShown = false;
-        continue;
-      }
-      const bool isThrow = action->kind == ActionKind::Roll;
-      Outcome outcome;
-      // An estate action is tried as a touch on its square is: only what the deed card offers.
-      if (icon == EstateRules::NONE) {
-        outcome = rules.perform(*action);
-      } else if (rules.estates.offers(action->square, icon)) {
-        const bool between = state.step == Step::AwaitThrow;
-        outcome = rules.perform(*action);
-        policy.offered();
-        moneyShown = between && action->kind != ActionKind::OfferTrade;
-      }
-      if (!outcome) {
-        result.failure =
-            std::string("refused: ") + outcome.refused + where(seed, steps, action->describe());
-        break;
-      }
-      if (isThrow) policy.thrown();
-      if (wantsCheck(isThrow)) {
-        std::string broken = table.invariants->check(*table.game, rules.state());
-        if (!broken.empty()) {
-          result.failure = broken + where(seed, steps, action->describe());
-          break;
-        }
-      }
-      if (options_.saveEvery > 0 && steps % options_.saveEvery == 0) {
-        if (std::string broken = saveAndResume(table, result.events); !broken.empty()) {
-          result.failure = broken + where(seed, steps, action->describe());
-          break;
-        }
-        listen(table);
-      }
+      if (!step(table, driving, result, seed)) break;
       // The rules may be a resumed game's now.
-      if (table.rules->state().throws >= options_.turnCap) break;
+      const std::uint64_t throws = table.rules->state().throws;
+      if (throws >= options_.turnCap) break;
+      if (throws != lastThrow) {
+        lastThrow = throws;
+        stepsAtThrow = driving.steps;
+      } else if (driving.steps - stepsAtThrow > kStepsPerThrow) {
+        // Actions that never lead to a throw: the game goes round in circles.
+        result.stalled = true;
+        result.failure = std::string("stall: ") + std::to_string(kStepsPerThrow) +
+                         " steps without a throw at step " + toString(table.rules->state().step) +
+                         where(seed, driving.steps, "");
+        break;
+      }
     }
     result.throws = table.rules->state().throws;
     const auto& lines = table.rules->events().lines();
@@ -409,115 +421,29 @@ GameResult playGame(const SimOptions& options, std::uint64_t seed) {
 SimSummary runGames(const SimOptions& options) {
   auto begin = std::chrono::steady_clock::now();
   const int games = options.games;
-  std::vector<GameResult> results(static_cast<std::size_t>(games));
-  // Game i always plays from seed + i on a runner of its own thread: the results, gathered in
-  // game order, are the same whatever the number of threads.
+  // Game i always plays from seed + i on a runner of its own thread; each thread counts its
+  // games into a tally of its own, kept without the games themselves (memory stays flat), and
+  // the tallies add up to the same summary whatever the number of threads.
+  const int jobs = std::clamp(options.jobs, 1, std::max(1, games));
+  std::vector<SimTally> tallies(static_cast<std::size_t>(jobs));
   std::atomic<int> next{0};
-  auto work = [&options, &results, &next, games] {
+  auto work = [&options, &next, games](SimTally& tally) {
     GameRunner runner(options);
     for (int i = next++; i < games; i = next++) {
-      GameResult result = runner.play(options.seed + static_cast<std::uint64_t>(i));
-      if (!options.eventLog) result.events.clear();
-      results[static_cast<std::size_t>(i)] = std::move(result);
+      tally.add(runner.play(options.seed + static_cast<std::uint64_t>(i)), i);
     }
   };
-  const int jobs = std::clamp(options.jobs, 1, std::max(1, games));
   if (jobs == 1) {
-    work();
+    work(tallies[0]);
   } else {
     std::vector<std::thread> threads;
-    for (int j = 0; j < jobs; ++j) threads.emplace_back(work);
+    for (SimTally& tally : tallies) threads.emplace_back(work, std::ref(tally));
     for (std::thread& thread : threads) thread.join();
   }
+  for (std::size_t j = 1; j < tallies.size(); ++j) tallies[0].merge(tallies[j]);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  return summarize(results, seconds);
-}
-
-SimSummary summarize(const std::vector<GameResult>& results, double seconds) {
-  SimSummary summary;
-  std::uint64_t totalThrows = 0;
-  for (const GameResult& result : results) {
-    ++summary.games;
-    totalThrows += result.throws;
-    summary.maxTurns = std::max(summary.maxTurns, result.throws);
-    if (result.stalled) {
-      ++summary.stalls;
-    } else if (!result.failure.empty()) {
-      ++summary.invariantFailures;
-    }
-    if (!result.failure.empty()) summary.failures.push_back(result.failure);
-    if (result.finished) {
-      ++summary.finished;
-      if (result.winnerSeat >= 0) ++summary.winsBySeat[result.winnerSeat];
-      ++(result.computerWon ? summary.computerWins : summary.personWins);
-    } else {
-      ++summary.unfinished;
-    }
-    if (result.finished) {
-      ++summary.endedByWinner;
-    } else if (result.stalled) {
-      ++summary.endedByStall;
-    } else if (!result.failure.empty()) {
-      ++summary.endedByFailure;
-    } else {
-      ++summary.endedByTurnCap;
-    }
-    Tally& t = summary.tally;
-    t.auctionsHeld += result.tally.auctionsHeld;
-    t.auctionsSold += result.tally.auctionsSold;
-    t.tradesOffered += result.tally.tradesOffered;
-    t.tradesAccepted += result.tally.tradesAccepted;
-    t.buildingsBuilt += result.tally.buildingsBuilt;
-    t.mortgages += result.tally.mortgages;
-  }
-  summary.meanTurns = summary.games ? static_cast<double>(totalThrows) / summary.games : 0;
-  summary.gamesPerSecond = seconds > 0 ? summary.games / seconds : 0;
-  return summary;
-}
-
-std::string toJson(const SimSummary& s) {
-  std::ostringstream out;
-  out << "{\"games\": " << s.games << ", \"finished\": " << s.finished
-      << ", \"unfinished\": " << s.unfinished << ", \"stalls\": " << s.stalls
-      << ", \"invariant_failures\": " << s.invariantFailures << ", \"mean_turns\": " << s.meanTurns
-      << ", \"max_turns\": " << s.maxTurns << ", \"wins_by_seat\": [" << s.winsBySeat[0] << ", "
-      << s.winsBySeat[1] << ", " << s.winsBySeat[2] << ", " << s.winsBySeat[3]
-      << "], \"wins_by_kind\": {\"person\": " << s.personWins
-      << ", \"computer\": " << s.computerWins
-      << "}, \"end_reasons\": {\"winner\": " << s.endedByWinner
-      << ", \"turn_cap\": " << s.endedByTurnCap << ", \"stall\": " << s.endedByStall
-      << ", \"failure\": " << s.endedByFailure << "}, \"auctions_held\": " << s.tally.auctionsHeld
-      << ", \"auctions_sold\": " << s.tally.auctionsSold
-      << ", \"trades_offered\": " << s.tally.tradesOffered
-      << ", \"trades_accepted\": " << s.tally.tradesAccepted
-      << ", \"buildings_built\": " << s.tally.buildingsBuilt
-      << ", \"mortgages\": " << s.tally.mortgages << ", \"games_per_second\": " << s.gamesPerSecond
-      << "}";
-  return out.str();
-}
-
-std::string toText(const SimSummary& s) {
-  std::ostringstream out;
-  out << "games played      " << s.games << "\n"
-      << "finished          " << s.finished << "\n"
-      << "unfinished        " << s.unfinished << "\n"
-      << "stalls            " << s.stalls << "\n"
-      << "invariant failures " << s.invariantFailures << "\n"
-      << "mean turns        " << s.meanTurns << "\n"
-      << "longest game      " << s.maxTurns << " turns\n"
-      << "wins by seat      " << s.winsBySeat[0] << " " << s.winsBySeat[1] << " " << s.winsBySeat[2]
-      << " " << s.winsBySeat[3] << "\n"
-      << "wins by kind      " << s.personWins << " person, " << s.computerWins << " computer\n"
-      << "auctions          " << s.tally.auctionsHeld << " held, " << s.tally.auctionsSold
-      << " sold\n"
-      << "trades            " << s.tally.tradesOffered << " offered, " << s.tally.tradesAccepted
-      << " accepted\n"
-      << "buildings built   " << s.tally.buildingsBuilt << "\n"
-      << "mortgages         " << s.tally.mortgages << "\n"
-      << "games per second  " << s.gamesPerSecond << "\n";
-  for (const std::string& failure : s.failures) out << "failed: " << failure << "\n";
-  return out.str();
+  return tallies[0].summary(seconds);
 }
 
 }  // namespace zk

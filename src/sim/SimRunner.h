@@ -30,6 +30,8 @@ struct SimOptions {
   int saveEvery = 0;
   // Computer players in seats 1 … bots; seat 0 is a person, played by the person policy.
   int bots = 0;
+  // Seat 0 is a computer player too (set up as one in the game), for all-computer games.
+  bool botSeat0 = false;
 };
 
 // What happened in games, counted from their events.

@@ -18,8 +18,9 @@ namespace {
 
 void usage(std::ostream& out) {
   out << "usage: zelkaro-sim [options]\n"
-         "  Plays complete games of persons headless, at full speed, and checks the game's\n"
-         "  invariants after every throw.\n"
+         "  Plays complete games headless, at full speed, and checks the game's invariants\n"
+         "  after every throw. Persons are played by the simulator's driver, computer players\n"
+         "  by their own logic.\n"
          "  --games N          games to play (100)\n"
          "  --seed S           seed of the first game; game i uses S + i (1)\n"
          "  --players P        2, 3 or 4 players (4)\n"
@@ -31,6 +32,7 @@ void usage(std::ostream& out) {
          "  --jobs J           play on J threads; the summary is the same for any J (1)\n"
          "  --monkey           click a random view at each step instead (a soak run)\n"
          "  --bots N           computer players in seats 1 … N (0)\n"
+         "  --bot-seat0        seat 0 is a computer player too (with --bots P-1: all computers)\n"
          "  --save-every K     save and resume every K-th step of every game, checking both\n"
          "  --resume FILE      play a saved game on to its end\n"
          "  --json             one JSON object instead of the text summary\n"
@@ -148,6 +150,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--bots") {
       value(0, 3, n);
       options.bots = static_cast<int>(n);
+    } else if (arg == "--bot-seat0") {
+      options.botSeat0 = true;
     } else if (arg == "--save-every") {
       value(1, 1000000, n);
       options.saveEvery = static_cast<int>(n);
@@ -183,7 +187,7 @@ int main(int argc, char** argv) {
               << options.players << " players\n";
     return 2;
   }
-  if (options.bots > 0 && (options.throughViews || options.monkey)) {
+  if ((options.bots > 0 || options.botSeat0) && (options.throughViews || options.monkey)) {
     std::cerr << "zelkaro-sim: computer players play only on the direct path for now (the "
                  "window does not show their turn yet)\n";
     return 2;

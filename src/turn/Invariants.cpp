@@ -79,6 +79,7 @@ std::string Invariants::check(const Game& game, const TurnState& state) const {
     return std::to_string(cards.all) + " cards in the decks and hands where there were " +
            std::to_string(cards_.all);
   }
+  if (std::string stuck = raisable(game, state); !stuck.empty()) return stuck;
   for (const auto& item : game.board->getItems()) {
     const Player* owner = item->getOwner();
     if (owner) {
@@ -91,15 +92,32 @@ std::string Invariants::check(const Game& game, const TurnState& state) const {
     if (item->getType() != ItemType::LAND) return square(*item) + " has buildings but is no land";
     // A trade may hand over a built estate alone, so a group with buildings need not be whole.
     if (!owner) return square(*item) + " has buildings but no owner";
-    if (item->isRelatedMortgaged()) return square(*item) + " has buildings in a mortgaged group";
-    // A group a trade split while built may be uneven (its parts then change by bankruptcy and
-    // by buying); every other group is built evenly.
+    // A group a trade split while built may be uneven, and a mortgaged square may stand beside
+    // a built one: its parts change by bankruptcy, by buying, by each owner's sales and
+    // mortgages of its own part, and by trades that join parts again. Every other group is
+    // built evenly and mortgaged only bare.
     if (game.splitGroups.count(item->getGroupCode())) continue;
+    if (item->isRelatedMortgaged()) return square(*item) + " has buildings in a mortgaged group";
     const int spread = static_cast<int>(item->getMaxGroupBuildingType()) -
                        static_cast<int>(item->getMinGroupBuildingType());
     if (spread > 1) return square(*item) + " breaks even building (levels differ by more than one)";
   }
   return "";
+}
+
+std::string Invariants::raisable(const Game& game, const TurnState& state) {
+  if (state.step != Step::PendingPayment) return "";
+  const Player* payer = game.getActivePlayer();
+  if (!payer || payer->getBudget() >= state.payRent) return "";
+  const long long worth =
+      static_cast<long long>(payer->getBudget()) + payer->getPlayerEstatePrice(*game.board);
+  if (worth < state.payRent) return "";
+  // Whoever owes what its estates cover has a sale or a mortgage left to make.
+  for (const auto& item : game.board->getItems()) {
+    if (item->getOwner() == payer && (item->canSellBuilding() || item->canMortgage())) return "";
+  }
+  return payer->getName() + " owes " + std::to_string(state.payRent) + " and is worth " +
+         std::to_string(worth) + " but can sell and mortgage nothing";
 }
 
 }  // namespace zk

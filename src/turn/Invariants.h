@@ -13,7 +13,8 @@ struct TurnState;
 //   game's ledger says the player received since, minus what it paid;
 // - the jail cards and the deck cards are all still there, in a deck, held or on screen;
 // - each estate has at most one owner, seated in the game; buildings only on land, within a
-//   level of each other in a group, never in a mortgaged group; every pawn on the board.
+//   level of each other in a group, never in a mortgaged group; every pawn on the board;
+// - a player who owes money its worth covers has a sale or a mortgage left to make.
 class Invariants {
  public:
   // Counts the money and the cards as they stand now.
@@ -29,6 +30,7 @@ class Invariants {
     int all = 0;
   };
   static Cards count(const Game& game, const TurnState* state);
+  static std::string raisable(const Game& game, const TurnState& state);
 
   std::array<long long, 4> base_{};
   Cards cards_;

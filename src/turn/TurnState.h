@@ -66,6 +66,9 @@ struct TradeOffer {
   std::vector<int> offered;
   int money = 0;
   bool rorodad = false;
+  // What the bidding computer player values the estate at (0 for a person's offer): its
+  // record in the game's swaps lets it count its earlier offers for the same estate.
+  int valuation = 0;
   bool operator==(const TradeOffer&) const = default;
 };
 

@@ -7,13 +7,13 @@ namespace {
 
 class Editions : public ::testing::TestWithParam<const char*> {};
 
-// With the break-even file's unit, an empty-handed player values any unowned land or bridge
+// With the break-even file's unit, an empty-handed player values any unowned estate
 // between its price and three times it, on both editions.
 TEST_P(Editions, UnownedEstatesAreValuedBetweenOnceAndThreeTimesThePrice) {
   test::BotBoard t(4, 150000, GetParam());
   ASSERT_TRUE(t.loaded);
   for (const auto& item : t.board.getItems()) {
-    if (item->getType() != ItemType::LAND && item->getType() != ItemType::BRIDGE) continue;
+    if (!item->isEstate()) continue;
     const double value = t.logic.valuation.getSwapItemPrice(t.p(1), item.get());
     SCOPED_TRACE("square " + std::to_string(item->getBoardOrder()));
     EXPECT_GE(value, item->getPrice());
@@ -24,13 +24,17 @@ TEST_P(Editions, UnownedEstatesAreValuedBetweenOnceAndThreeTimesThePrice) {
 INSTANTIATE_TEST_SUITE_P(Shipped, Editions,
                          ::testing::Values("BoardItemWorld", "BoardItemVasteria"));
 
-// Malls carry no break-even record; their weight of (group "8" squares + 7) / 5 sets them at
-// 3.175 times the price for an empty-handed player.
-TEST(Valuation, MallWeightIsTheRulesOwn) {
+// A mall's weight grows with the malls the player holds: (malls + 7) / 5, so 1.4 for a player
+// with nothing (2.47 times the price in all), 1.6 with one mall, 1.8 with two.
+TEST(Valuation, MallWeightGrowsWithThePlayersMalls) {
   test::BotBoard t;
-  const double value = t.logic.valuation.getSwapItemPrice(t.p(1), &t.sq(5));
-  EXPECT_NEAR(value / t.sq(5).getPrice(), 1.8 * 1.5 * (19.0 / 18) * (19.0 / 18) * (19.0 / 18),
-              1e-9);
+  const double rest = 1.5 * (19.0 / 18) * (19.0 / 18) * (19.0 / 18);
+  const double price = t.sq(5).getPrice();
+  EXPECT_NEAR(t.logic.valuation.getSwapItemPrice(t.p(1), &t.sq(5)) / price, 1.4 * rest, 1e-9);
+  t.own({15}, 1);
+  EXPECT_NEAR(t.logic.valuation.getSwapItemPrice(t.p(1), &t.sq(5)) / price, 1.6 * rest, 1e-9);
+  t.own({25}, 1);
+  EXPECT_NEAR(t.logic.valuation.getSwapItemPrice(t.p(1), &t.sq(5)) / price, 1.8 * rest, 1e-9);
 }
 
 // A zero factor, a group code that makes the price deduction divide by zero, or no record at

@@ -1,10 +1,13 @@
 // A saved game read back is the same game at the same step, and plays on from there.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "HeadlessGame.h"
 #include "model/BoardItem.h"
+#include "save/SaveRecord.h"
+#include "save/TurnStateXml.h"
 #include "turn/Invariants.h"
 
 namespace zk::test {
@@ -176,6 +179,36 @@ TEST(RoundTrip, LenientFormsOfTheFormatStillRead) {
   }
   EXPECT_EQ(uncoloured, 1);
   EXPECT_EQ(resumed.game.players[0]->getType(), PlayerType::USER);
+}
+
+// A computer's offer waiting for a person's answer keeps the valuation it was made at, which
+// its record in the game's swaps carries once answered; a file from before it was kept reads
+// as a person's offer, 0.
+TEST(RoundTrip, AWaitingTradeKeepsTheComputersValuation) {
+  TurnState state;
+  state.step = Step::TradeAnswer;
+  state.tradeReturn = Step::AwaitThrow;
+  TradeOffer offer;
+  offer.square = 14;
+  offer.receiver = 0;
+  offer.bidder = 1;
+  offer.offered = {1, 3};
+  offer.money = -4500;
+  offer.valuation = 61250;
+  state.trade = offer;
+  std::string xml;
+  TurnStateXml::append(xml, state);
+  const TurnState read = TurnStateXml::read(SaveRecord::parse(xml), 2, 0, 0);
+  ASSERT_TRUE(read.trade);
+  EXPECT_EQ(*read.trade, offer);
+
+  const std::string older =
+      std::regex_replace(xml, std::regex("<TradeSwapPrice>[^<]*</TradeSwapPrice>"), "");
+  ASSERT_NE(older, xml);
+  const TurnState old = TurnStateXml::read(SaveRecord::parse(older), 2, 0, 0);
+  ASSERT_TRUE(old.trade);
+  EXPECT_EQ(old.trade->valuation, 0);
+  EXPECT_EQ(old.trade->money, -4500);
 }
 
 }  // namespace zk::test

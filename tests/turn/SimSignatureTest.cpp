@@ -88,5 +88,37 @@ TEST(SimSignature, ComputerPlayersKeepEveryRule) {
   }
 }
 
+// With seat 0 a computer player too, every seat is played by the computer's logic: a game
+// replays exactly from its seed, counts its winner as a computer, and the summary of many is
+// the same on any number of threads.
+TEST(SimSignature, AllComputerGamesReplayAndAgreeOnAnyNumberOfThreads) {
+  SimOptions options;
+  options.players = 4;
+  options.bots = 3;
+  options.botSeat0 = true;
+  options.eventLog = true;
+  const GameResult first = playGame(options, 11);
+  const GameResult again = playGame(options, 11);
+  ASSERT_TRUE(first.finished) << first.failure;
+  EXPECT_TRUE(first.computerWon);
+  EXPECT_EQ(first.events, again.events);
+  EXPECT_FALSE(first.events.empty());
+
+  options.eventLog = false;
+  options.games = 24;
+  options.seed = 7;
+  const SimSummary one = runGames(options);
+  EXPECT_EQ(one.personWins, 0);
+  EXPECT_EQ(one.computerWins, one.finished);
+  EXPECT_EQ(one.stalls + one.invariantFailures, 0) << (one.failures.empty() ? "" : one.failures[0]);
+  options.jobs = 4;
+  EXPECT_EQ(signature(runGames(options)), signature(one));
+  options.botSeat0 = false;
+  options.jobs = 1;
+  const std::string mixed = signature(runGames(options));
+  options.jobs = 3;
+  EXPECT_EQ(signature(runGames(options)), mixed) << "a person and three computers";
+}
+
 }  // namespace
 }  // namespace zk::test
