@@ -47,20 +47,6 @@ bool ComputerTurn::held() const {
   return false;
 }
 
-bool ComputerTurn::personsPlay() const {
-  for (const auto& player : e.game().players) {
-    if (player->getType() == PlayerType::USER && !player->isBankrupt()) return true;
-  }
-  return false;
-}
-
-Routine ComputerTurn::closeByItself(std::function<void()> close) {
-  const unsigned shown = ++shownCount_;
-  co_await e.host.scheduler.waitSeconds(kCardPause);
-  co_await e.host.scheduler.waitUntil([this] { return !held(); });
-  if (shown == shownCount_ && waitsForPerson()) close();
-}
-
 double ComputerTurn::pauseFor() const {
   if (e.instant) return 0;
   return e.state().step == Step::ShowingCard ? kCardPause : kPause;
@@ -69,9 +55,7 @@ double ComputerTurn::pauseFor() const {
 void ComputerTurn::consider() {
   if (due_ || waitsForPerson() || !actsNow() || e.state().shown()) return;
   // A message about the computer player's bankruptcy waits for a person's OK.
-  if (e.state().step == Step::Info && e.state().info != InfoKind::NotEnoughMoney && personsPlay()) {
-    return;
-  }
+  if (e.state().step == Step::Info && e.state().info != InfoKind::NotEnoughMoney) return;
   due_ = true;
   e.host.scheduler.start(kRoutine, decide());
 }
@@ -154,7 +138,6 @@ std::optional<GameAction> ComputerTurn::fallback() const {
 }
 
 void ComputerTurn::showPlan(const GameAction& plan) {
-  ++shownCount_;
   shown_ = plan;
   const Player& player = e.active();
   GameBoardCreator& c = e.c;
@@ -222,7 +205,6 @@ void ComputerTurn::showPlan(const GameAction& plan) {
   if (View* label = close.child(0)) label->setText(e.text("menu_ok"));
   close.clearOnClick();
   close.setOnClick([this] { closePlan(); });
-  if (!personsPlay()) e.host.scheduler.start(kRoutine, closeByItself([this] { closePlan(); }));
 }
 
 void ComputerTurn::closePlan() {
@@ -247,12 +229,6 @@ void ComputerTurn::answer(const GameAction& action) {
   carryOut(action);
   if (!answerShown_) return;
   e.properties.trades.showAnswered(offer, action.yes, [this] { answerClosed(); });
-  if (!personsPlay()) {
-    e.host.scheduler.start(kRoutine, closeByItself([this] {
-                             e.properties.trades.closeAnswerView();
-                             answerClosed();
-                           }));
-  }
 }
 
 void ComputerTurn::answerClosed() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -45,10 +44,6 @@ class ComputerTurn {
   Routine decide();
   // Some view the people opened (the exit dialog, the game log) holds the game.
   bool held() const;
-  // A person still plays; once none does, nobody is asked to close what the computer
-  // players show: it closes by itself after the card's time.
-  bool personsPlay() const;
-  Routine closeByItself(std::function<void()> close);
   double pauseFor() const;
   void carryOut(const GameAction& action);
   void closePlan();
@@ -66,8 +61,6 @@ class ComputerTurn {
   bool due_ = false;
   std::optional<GameAction> shown_;
   bool answerShown_ = false;
-  // Counts what was shown, so that closing by itself closes only what it was started for.
-  unsigned shownCount_ = 0;
 };
 
 }  // namespace zk

@@ -160,18 +160,6 @@ TEST(ComputerTurn, ASummaryWhosePlanIsRefusedStillClosesAndTheTurnGoesOn) {
   EXPECT_EQ(s.activeSeat(), 0);
 }
 
-TEST(ComputerTurn, WithNoPersonLeftItsSummaryClosesByItself) {
-  Scenario s(3, 1, 2);
-  s.player(0).setBankrupt(true);
-  s.game().activePlayer = kComputer;
-  GameAction build = GameAction::of(ActionKind::BotBuild);
-  build.plan = {{39, 2}};
-  s.presenter().computer.showPlan(build);
-  s.advance(1.5);
-  EXPECT_TRUE(s.shown(ComputerViews::kDialog));
-  ASSERT_TRUE(s.runUntil([&] { return !s.shown(ComputerViews::kDialog); }));
-}
-
 TEST(ComputerViews, CardsGoThreeToARowAndLongPlansStayInTheArea) {
   const Rect area = {175, 300, 650, 440};
   const Rect first = ComputerViews::cardSpot(area, 0, 4),
