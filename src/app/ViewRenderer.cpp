@@ -231,6 +231,8 @@ bool ViewRenderer::animating() const {
   for (const auto& entry : tumbling_) {
     const double since = clock_.now() - entry.second.changed;
     if (entry.second.changed >= 0 && since <= kTumbleSeconds) return true;
+    // The last frame showed it tilted: one more frame lays it flat.
+    if (entry.second.drawnAngle != 0) return true;
   }
   return false;
 }
@@ -250,9 +252,10 @@ float ViewRenderer::tumbleAngle(const View& view) {
   // A face that changed a moment ago belongs to a die still rolling: it tumbles, out of step
   // with its neighbours.
   const double since = clock_.now() - tumble.changed;
-  if (tumble.changed < 0 || since > kTumbleSeconds) return 0;
   const double phase = clock_.now() * 40.0 + view.rect().x / 75.0;
-  return static_cast<float>(std::sin(phase) * 25.0);
+  const bool rolling = tumble.changed >= 0 && since <= kTumbleSeconds;
+  tumble.drawnAngle = rolling ? static_cast<float>(std::sin(phase) * 25.0) : 0;
+  return tumble.drawnAngle;
 }
 
 void ViewRenderer::endFrame() {
