@@ -58,6 +58,23 @@ void MoneyAnimation::refreshBudgets() {
   }
 }
 
+void MoneyAnimation::stackAboveOthers(View& label) const {
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const auto& other : e.c.scene.children()) {
+      if (other->tag() != "MoneyAnim" || !overlaps(other->rect(), label.rect())) continue;
+      // Above the other one; below it where the screen ends above.
+      const float above = other->rect().y - label.rect().h - kStackGap;
+      const float below = other->rect().y + other->rect().h + kStackGap;
+      label.moveBy(0, (above >= 0 ? above : below) - label.rect().y);
+      moved = true;
+    }
+  }
+}
+
 MoneyAnimation::Shown MoneyAnimation::showLabels(Labels labels, const std::string& amount) {
   ++e.runningMoneyAnimations;
   e.audio.PlayPayment(e.game());
@@ -70,6 +87,7 @@ MoneyAnimation::Shown MoneyAnimation::showLabels(Labels labels, const std::strin
     copy->setText(amount);
     copy->setShown(true);
     copy->setFlag("Idle", false);
+    stackAboveOthers(*copy);
     shown.labels[i] = &e.c.scene.adopt(std::move(copy));
   }
   return shown;
