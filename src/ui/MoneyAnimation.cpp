@@ -1,5 +1,7 @@
 #include "ui/MoneyAnimation.h"
 
+#include <vector>
+
 #include "host/Host.h"
 #include "host/TextCase.h"
 #include "model/Board.h"
@@ -59,18 +61,27 @@ void MoneyAnimation::refreshBudgets() {
 }
 
 void MoneyAnimation::stackAboveOthers(View& label) const {
-  const auto overlaps = [](const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-  };
-  for (bool moved = true; moved;) {
-    moved = false;
+  const auto free = [this](const Rect& r) {
     for (const auto& other : e.c.scene.children()) {
-      if (other->tag() != "MoneyAnim" || !overlaps(other->rect(), label.rect())) continue;
-      // Above the other one; below it where the screen ends above.
-      const float above = other->rect().y - label.rect().h - kStackGap;
-      const float below = other->rect().y + other->rect().h + kStackGap;
-      label.moveBy(0, (above >= 0 ? above : below) - label.rect().y);
-      moved = true;
+      const Rect& o = other->rect();
+      if (other->tag() == "MoneyAnim" && r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h &&
+          o.y < r.y + r.h) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // Its own place, else the first free one above it, else below it where the screen ends
+  // above.
+  const Rect home = label.rect();
+  const float step = home.h + kStackGap;
+  std::vector<float> tries = {0};
+  for (float dy = -step; home.y + dy >= 0; dy -= step) tries.push_back(dy);
+  for (int k = 1; k <= kMaxStacked; ++k) tries.push_back(k * step);
+  for (float dy : tries) {
+    if (free({home.x, home.y + dy, home.w, home.h})) {
+      label.moveBy(0, dy);
+      return;
     }
   }
 }

@@ -20,6 +20,8 @@ class MoneyAnimation {
   static constexpr double kFadeSeconds = 0.2;
   // Design units between two labels of one player shown at once.
   static constexpr float kStackGap = 4.f;
+  // Labels of one player shown at once that still find a free place.
+  static constexpr int kMaxStacked = 4;
 
   explicit MoneyAnimation(GamePresenter& presenter) : e(presenter) {}
 
