@@ -131,6 +131,9 @@ void GamePresenter::enter(Step step) {
     case Step::Info:
       dialogs.showInfo();
       break;
+    case Step::PendingPayment:
+      if (!instant && messages.addOwed()) log.show(messages.lines().back());
+      break;
     case Step::Auction:
       properties.auction.drawAuctionView();
       break;
