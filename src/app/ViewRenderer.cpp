@@ -158,8 +158,17 @@ TextFit ViewRenderer::fitLabel(const View& label, const Viewport& viewport) {
   const float maxUnits = units > 0 ? units : std::min(kMaxTextUnits, label.rect().h * 0.62f);
   const int minPixels = std::max(kMinTextPixels, static_cast<int>(kMinTextUnits * scale));
   const int maxPixels = std::max(minPixels, static_cast<int>(maxUnits * scale));
-  return text_.fit(label.text(), static_cast<int>(r.w), static_cast<int>(r.h), bold, maxPixels,
-                   minPixels);
+  TextFit fit = text_.fit(label.text(), static_cast<int>(r.w), static_cast<int>(r.h), bold,
+                          maxPixels, minPixels);
+  if (fit.overflows && !label.shortText().empty()) {
+    fit = text_.fit(label.shortText(), static_cast<int>(r.w), static_cast<int>(r.h), bold,
+                    maxPixels, minPixels);
+  }
+  if (fit.overflows && label.style().ellipsis) {
+    const std::string& cut = label.shortText().empty() ? label.text() : label.shortText();
+    fit = text_.shortened(cut, static_cast<int>(r.w), static_cast<int>(r.h), bold, minPixels);
+  }
+  return fit;
 }
 
 Rect ViewRenderer::dropdownOption(const View& dropdown, int index) {
