@@ -134,6 +134,10 @@ void GamePresenter::enter(Step step) {
     case Step::PendingPayment:
       if (!instant && messages.addOwed()) log.show(messages.lines().back());
       break;
+    case Step::Paying:
+      // Raised, the payment is made: the panel asking for money goes with it.
+      if (views.pending) views.pending->setShown(false);
+      break;
     case Step::Auction:
       properties.auction.drawAuctionView();
       break;
