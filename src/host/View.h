@@ -131,6 +131,8 @@ class View {
   void moveBy(float dx, float dy);
 
   // Named bool parameters (a money label's animator has "Idle").
+  // Set by the front-end on the view under the pointer.
+  static constexpr const char* kHovered = "Hovered";
   void setFlag(const std::string& flag, bool value) { flags_[flag] = value; }
   bool flag(const std::string& flag) const;
   bool hasFlag(const std::string& flag) const { return flags_.count(flag) > 0; }

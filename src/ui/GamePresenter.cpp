@@ -25,7 +25,8 @@ GamePresenter::GamePresenter(GameBoardCreator& creator, GameRules& gameRules, bo
       jail(*this),
       properties(*this),
       messages(*this),
-      log(*this) {}
+      log(*this),
+      hover(*this) {}
 
 GamePresenter::~GamePresenter() {
   if (frameCallback_) host.scheduler.removeFrameCallback(frameCallback_);
@@ -58,6 +59,7 @@ void GamePresenter::start() {
   frameCallback_ = host.scheduler.addFrameCallback([this](double dt) {
     walk.step(dt);
     flow.GameIsTouchable();
+    if (!instant) hover.step(dt);
   });
   listener_ = rules.events().addListener([this](const GameEvent& event) { onEvent(event); });
   properties.start();

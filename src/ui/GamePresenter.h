@@ -14,6 +14,7 @@
 #include "ui/DiceRoll.h"
 #include "ui/EventMessages.h"
 #include "ui/GameLog.h"
+#include "ui/HoverCard.h"
 #include "ui/JailDialog.h"
 #include "ui/MoneyAnimation.h"
 #include "ui/PawnWalk.h"
@@ -96,6 +97,7 @@ class GamePresenter {
   DeedPresenter properties;
   EventMessages messages;
   GameLog log;
+  HoverCard hover;
 
  private:
   void onEvent(const GameEvent& event);

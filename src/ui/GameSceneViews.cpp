@@ -8,6 +8,7 @@
 #include "ui/AuctionViews.h"
 #include "ui/BoardFaceViews.h"
 #include "ui/DeedPresenter.h"
+#include "ui/HoverCard.h"
 #include "ui/MessageViews.h"
 #include "ui/TradeViews.h"
 #include "ui/ViewBuilder.h"
@@ -365,6 +366,7 @@ void GameSceneViews::build(View& root) {
   buildBoard(root);
   buildSeats(root);
   MessageViews::build(root);
+  HoverCard::build(root);
   buildDeed(root);
   buildDialogs(root);
   buildTradeViews(root);
