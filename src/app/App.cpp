@@ -15,7 +15,8 @@ namespace zk {
 
 namespace {
 
-constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+// The window's size where the screen's is unknown; it never opens smaller.
+constexpr int kDefaultWidth = 800, kDefaultHeight = 600;
 constexpr int kPictureWidth = 1080, kPictureHeight = 1920;
 
 HostOptions hostOptions(const AppOptions& options) {
@@ -83,6 +84,12 @@ bool App::start(std::string& problem) {
   width_ = options_.width ? options_.width : (options_.headless ? kPictureWidth : kDefaultWidth);
   height_ =
       options_.height ? options_.height : (options_.headless ? kPictureHeight : kDefaultHeight);
+  SDL_Rect usable;
+  if (!options_.width && !options_.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    // Landscape, most of the screen's height, at most 16:9.
+    height_ = std::max(kDefaultHeight, usable.h * 85 / 100);
+    width_ = std::max(kDefaultWidth, std::min(usable.w * 90 / 100, height_ * 16 / 9));
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow("zelkaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,

@@ -61,8 +61,13 @@ void InputRouter::refresh(View& root, const Viewport& viewport) {
   if (!alive(dropdown_)) dropdown_ = nullptr;
   if (!alive(dragging_)) dragging_ = nullptr;
   if (!alive(pressed_)) pressed_ = nullptr;
-  hover_ =
+  View* hover =
       lastX_ < 0 ? nullptr : pick(root, viewport.toDesignX(lastX_), viewport.toDesignY(lastY_));
+  if (hover != hover_) {
+    if (alive(hover_)) hover_->setFlag(View::kHovered, false);
+    if (hover) hover->setFlag(View::kHovered, true);
+    hover_ = hover;
+  }
 }
 
 void InputRouter::activate(View& view, float x) {

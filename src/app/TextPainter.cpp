@@ -104,6 +104,42 @@ int TextPainter::lineHeight(const std::string& text, int pixels, bool bold) {
   return std::max(height, 1);
 }
 
+TextFit TextPainter::shortened(const std::string& text, int boxWidth, int boxHeight, bool bold,
+                               int pixels) {
+  static constexpr const char* kEllipsis = "\u2026";
+  TextFit out;
+  out.shortened = true;
+  out.pixels = pixels;
+  out.lineHeight = lineHeight(text, pixels, bold);
+  wrap(text, boxWidth, pixels, bold, Breaks::Anywhere, out.lines, out.width);
+  const std::size_t room =
+      std::max(1, (boxHeight + out.lineHeight / 6) / std::max(1, out.lineHeight));
+  const bool cutShort = out.lines.size() > room;
+  if (cutShort) out.lines.resize(room);
+  out.width = 0;
+  for (std::size_t i = 0; i < out.lines.size(); ++i) {
+    std::string& line = out.lines[i];
+    const bool last = i + 1 == out.lines.size();
+    if ((last && cutShort) || lineWidth(line, pixels, bold) > boxWidth) {
+      // Whole characters go from the end until the line and its ellipsis fit.
+      while (!line.empty() && lineWidth(line + kEllipsis, pixels, bold) > boxWidth) {
+        line.pop_back();
+        while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) {
+          line.pop_back();
+        }
+        if (!line.empty() && (static_cast<unsigned char>(line.back()) & 0x80)) line.pop_back();
+      }
+      while (!line.empty() && (line.back() == ' ' || line.back() == ',' || line.back() == '-')) {
+        line.pop_back();
+      }
+      line += kEllipsis;
+    }
+    out.width = std::max(out.width, lineWidth(line, pixels, bold));
+  }
+  out.overflows = out.width > boxWidth;
+  return out;
+}
+
 std::vector<std::string> TextPainter::cut(const std::string& word, int width, int pixels,
                                           bool bold) {
   std::vector<std::string> pieces;

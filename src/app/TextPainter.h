@@ -24,6 +24,8 @@ struct TextFit {
   std::vector<std::string> lines;
   int width = 0;  // of the widest line
   bool overflows = false;
+  // Cut to its box with an ellipsis.
+  bool shortened = false;
 };
 
 // Measures, shapes and draws text. Each run of a line goes to the face that has its glyphs
@@ -44,6 +46,9 @@ class TextPainter {
   // Draws the fitted text centred vertically in the box, each line aligned as asked.
   void draw(const TextFit& fit, const SDL_Rect& box, TextAlign align, SDL_Color color, bool bold,
             bool top = false);
+  // The text at that size cut to the box: words too long broken where the box ends, the
+  // lines that fit, the last one ending in an ellipsis where text was left out.
+  TextFit shortened(const std::string& text, int boxWidth, int boxHeight, bool bold, int pixels);
   int lineWidth(const std::string& line, int pixels, bool bold);
   int lineHeight(const std::string& text, int pixels, bool bold);
   // Frees the lines not drawn for a while.

@@ -26,13 +26,15 @@ void ViewDigest::addTree(const View& view) {
   const float numbers[4] = {style.radius, style.strokeWidth, style.textUnits, style.angle};
   add(numbers);
   add(style.stroke);
-  const bool styleFlags[4] = {style.bold, style.tumbles, style.cached, style.topAligned};
+  const bool styleFlags[5] = {style.bold, style.tumbles, style.cached, style.topAligned,
+                              style.ellipsis};
   add(styleFlags);
   add(view.value());
   add(view.minValue());
   add(view.maxValue());
   add(view.selected());
   add(view.text());
+  add(view.shortText());
   add(view.sprite());
   const bool idle = view.hasFlag("Idle") ? view.flag("Idle") : true;
   add(idle);

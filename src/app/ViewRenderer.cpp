@@ -158,8 +158,17 @@ TextFit ViewRenderer::fitLabel(const View& label, const Viewport& viewport) {
   const float maxUnits = units > 0 ? units : std::min(kMaxTextUnits, label.rect().h * 0.62f);
   const int minPixels = std::max(kMinTextPixels, static_cast<int>(kMinTextUnits * scale));
   const int maxPixels = std::max(minPixels, static_cast<int>(maxUnits * scale));
-  return text_.fit(label.text(), static_cast<int>(r.w), static_cast<int>(r.h), bold, maxPixels,
-                   minPixels);
+  TextFit fit = text_.fit(label.text(), static_cast<int>(r.w), static_cast<int>(r.h), bold,
+                          maxPixels, minPixels);
+  if (fit.overflows && !label.shortText().empty()) {
+    fit = text_.fit(label.shortText(), static_cast<int>(r.w), static_cast<int>(r.h), bold,
+                    maxPixels, minPixels);
+  }
+  if (fit.overflows && label.style().ellipsis) {
+    const std::string& cut = label.shortText().empty() ? label.text() : label.shortText();
+    fit = text_.shortened(cut, static_cast<int>(r.w), static_cast<int>(r.h), bold, minPixels);
+  }
+  return fit;
 }
 
 Rect ViewRenderer::dropdownOption(const View& dropdown, int index) {
@@ -231,6 +240,8 @@ bool ViewRenderer::animating() const {
   for (const auto& entry : tumbling_) {
     const double since = clock_.now() - entry.second.changed;
     if (entry.second.changed >= 0 && since <= kTumbleSeconds) return true;
+    // The last frame showed it tilted: one more frame lays it flat.
+    if (entry.second.drawnAngle != 0) return true;
   }
   return false;
 }
@@ -250,9 +261,10 @@ float ViewRenderer::tumbleAngle(const View& view) {
   // A face that changed a moment ago belongs to a die still rolling: it tumbles, out of step
   // with its neighbours.
   const double since = clock_.now() - tumble.changed;
-  if (tumble.changed < 0 || since > kTumbleSeconds) return 0;
   const double phase = clock_.now() * 40.0 + view.rect().x / 75.0;
-  return static_cast<float>(std::sin(phase) * 25.0);
+  const bool rolling = tumble.changed >= 0 && since <= kTumbleSeconds;
+  tumble.drawnAngle = rolling ? static_cast<float>(std::sin(phase) * 25.0) : 0;
+  return tumble.drawnAngle;
 }
 
 void ViewRenderer::endFrame() {

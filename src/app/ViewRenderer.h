@@ -118,6 +118,8 @@ class ViewRenderer {
     std::string sprite;
     double changed = -1;
     bool seen = false;
+    // The angle the last frame drew it at.
+    float drawnAngle = 0;
   };
   std::map<const View*, Tumble> tumbling_;
   KeptPictures kept_;

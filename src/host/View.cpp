@@ -46,6 +46,7 @@ std::unique_ptr<View> View::clone(const std::string& newName) const {
   copy->shown_ = shown_;
   copy->enabled_ = enabled_;
   copy->text_ = text_;
+  copy->shortText_ = shortText_;
   copy->sprite_ = sprite_;
   copy->tint_ = tint_;
   copy->rect_ = rect_;

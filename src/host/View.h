@@ -44,6 +44,9 @@ struct ViewStyle {
   // when something in it changed. It lies on the bare table, and nothing of it reaches
   // outside its rectangle.
   bool cached = false;
+  // A text that fits its box at no allowed size, in its short form neither, is cut to the box
+  // with an ellipsis instead of running out of it.
+  bool ellipsis = false;
   bool operator==(const ViewStyle&) const = default;
 };
 
@@ -99,6 +102,9 @@ class View {
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
+  // A shorter form of the text, drawn instead where the text fits its box at no allowed size.
+  const std::string& shortText() const { return shortText_; }
+  void setShortText(std::string text) { shortText_ = std::move(text); }
   const std::string& sprite() const { return sprite_; }
   void setSprite(std::string path) { sprite_ = std::move(path); }
   const Tint& tint() const { return tint_; }
@@ -125,6 +131,8 @@ class View {
   void moveBy(float dx, float dy);
 
   // Named bool parameters (a money label's animator has "Idle").
+  // Set by the front-end on the view under the pointer.
+  static constexpr const char* kHovered = "Hovered";
   void setFlag(const std::string& flag, bool value) { flags_[flag] = value; }
   bool flag(const std::string& flag) const;
   bool hasFlag(const std::string& flag) const { return flags_.count(flag) > 0; }
@@ -174,6 +182,7 @@ class View {
   bool shown_ = true;
   bool enabled_ = true;
   std::string text_;
+  std::string shortText_;
   std::string sprite_;
   Tint tint_;
   Rect rect_;

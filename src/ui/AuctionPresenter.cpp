@@ -51,6 +51,12 @@ void AuctionPresenter::drawAuctionView() {
     }
   }
   ClearAuctionViewValues();
+  // The star marks the bidder on turn alone while the auction is open.
+  for (const auto& player : e.game().players) {
+    if (View* button = e.find(player->getPlayerButton())) {
+      button->setSprite(c.buttonSpriteFolder + "cl_home_" + toString(player->getColor()));
+    }
+  }
   e.need("AuctionView").setShown(true);
   e.need("HeaderText").setText(e.text("auction_header"));
   e.need("OfferText").setText(e.text("last_offer"));
@@ -119,6 +125,7 @@ void AuctionPresenter::setAuctionPlayerButton(const Player& onTurn) {
     if (View* name = icon->child(1)) name->setText(player->getName());
     if (View* budget = icon->child(2)) budget->setText(std::to_string(player->getBudget()));
   }
+  closeRanks();
   View* icon = iconOf(onTurn);
   if (!icon) return;
   const std::string number = std::to_string(onTurn.getPlayerNo());
@@ -127,6 +134,23 @@ void AuctionPresenter::setAuctionPlayerButton(const Player& onTurn) {
     if (star != std::string::npos && entry.compare(0, star, number) == 0) {
       icon->setSprite(c.buttonSpriteFolder + entry.substr(star + 1));
     }
+  }
+}
+
+void AuctionPresenter::closeRanks() {
+  std::vector<View*> shown;
+  for (const char* name : kIcons) {
+    View* icon = e.find(name);
+    if (icon && icon->isShown()) shown.push_back(icon);
+  }
+  if (shown.empty()) return;
+  const Rect view = e.need("AuctionView").rect();
+  const float w = shown.front()->rect().w;
+  const float row = static_cast<float>(shown.size()) * (w + kIconGap) - kIconGap;
+  float x = view.x + (view.w - row) / 2;
+  for (View* icon : shown) {
+    icon->moveBy(x - icon->rect().x, 0);
+    x += w + kIconGap;
   }
 }
 
@@ -149,6 +173,7 @@ void AuctionPresenter::OnAuctionFoldClick() {
 void AuctionPresenter::closeView() {
   ClearAuctionViewValues();
   e.need("AuctionView").setShown(false);
+  e.flow.showActivePlayer();
 }
 
 void AuctionPresenter::ClearAuctionViewValues() {

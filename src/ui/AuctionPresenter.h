@@ -23,6 +23,8 @@ class AuctionPresenter {
   static constexpr int kLogLines = 6;
   // How far above the asking amount the slider reaches.
   static constexpr int kSliderSpan = 20000;
+  // Design units between two bidders' icons.
+  static constexpr float kIconGap = 16.f;
 
   AuctionPresenter(GamePresenter& presenter, UIDeeds& deeds) : e(presenter), deeds_(deeds) {}
 
@@ -52,6 +54,8 @@ class AuctionPresenter {
   void bindControls();
   // The one place where the bidder on turn starts to act: the amount offered is reset.
   void startBidderTurn();
+  // The icons still shown sit side by side in the middle of their row.
+  void closeRanks();
   void addLogLine(const std::string& line);
 
   GamePresenter& e;

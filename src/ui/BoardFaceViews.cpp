@@ -76,8 +76,9 @@ void buildFace(View& faces, int index) {
   styled(add(face, "Band", ViewKind::Panel, parts.band), edged(1.5f)).setShown(false);
   add(face, "Icon", ViewKind::Image).setShown(false);
   const bool corner = index % 10 == 0;
-  styled(label(face, "Name", parts.name, TextAlign::Center), text(corner ? 20.f : 15.f, corner))
-      .setTint(kInk);
+  ViewStyle name = text(corner ? 20.f : 15.f, corner);
+  name.ellipsis = true;
+  styled(label(face, "Name", parts.name, TextAlign::Center), name).setTint(kInk);
   styled(label(face, "Price", parts.price, TextAlign::Center), text(15, true)).setTint(kInk);
   View& veil = styled(add(face, "Mortgaged", ViewKind::Panel, parts.square), edged(0));
   veil.setTint(kVeil);
@@ -135,7 +136,12 @@ void fillFace(View& face, const BoardItem& item, int index, int edition,
   }
   View& nameLabel = *face.child("Name");
   nameLabel.setRect(name);
-  nameLabel.setText(squareName(item, localization));
+  const std::string fullName = squareName(item, localization);
+  // Where the whole name cannot be read on a small board, the square shows the street
+  // alone: its colour band already tells the town.
+  const std::size_t town = fullName.rfind(", ");
+  nameLabel.setShortText(banded && town != std::string::npos ? fullName.substr(0, town) : "");
+  nameLabel.setText(fullName);
   face.child("Price")->setText(amountOf(item));
   face.child("Mortgaged")->setShown(item.getIsMortgaged());
 }

@@ -1,11 +1,14 @@
 #include "ui/EventMessages.h"
 
+#include <algorithm>
+
 #include "host/Host.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "start/Game.h"
 #include "start/SquareName.h"
 #include "turn/GameEvent.h"
+#include "turn/TurnState.h"
 #include "ui/GamePresenter.h"
 
 namespace zk {
@@ -44,6 +47,8 @@ std::string EventMessages::money(const GameEvent& event) const {
       }
       return "";
     case MoneyType::Out4Tax:
+      // A card's payment raised by sales goes out as a tax does; it is still the card's.
+      if (e.state().paymentKind == PaymentKind::Card) return say("msg_card_pay", {who, amount});
       return say("msg_tax", {who, amount});
     case MoneyType::CardIn4Buy:
       return say("msg_card_gain", {who, signedAmount(event.amount, true)});
@@ -124,7 +129,19 @@ std::string EventMessages::line(const GameEvent& event) const {
 }
 
 bool EventMessages::add(const GameEvent& event) {
-  std::string text = line(event);
+  return keep(line(event));
+}
+
+bool EventMessages::addOwed() {
+  const TurnState& s = e.state();
+  const Player* player = e.game().getActivePlayer();
+  if (s.step != Step::PendingPayment || !player) return false;
+  const int missing = std::max(0, s.payRent - player->getBudget());
+  return keep(
+      say("msg_owed", {player->getName(), std::to_string(s.payRent), std::to_string(missing)}));
+}
+
+bool EventMessages::keep(std::string text) {
   if (text.empty()) return false;
   lines_.push_back(std::move(text));
   return true;

@@ -19,6 +19,9 @@ class EventMessages {
   std::string line(const GameEvent& event) const;
   // Composes the event's line and keeps it; true when there was one.
   bool add(const GameEvent& event);
+  // A payment the active person must raise money for: what is owed and what still lacks.
+  // The line of the payment itself comes when it is paid.
+  bool addOwed();
   const std::vector<std::string>& lines() const { return lines_; }
   void clear() { lines_.clear(); }
 
@@ -30,6 +33,7 @@ class EventMessages {
   std::string square(int square) const;
   std::string say(const char* key, const std::vector<std::string>& values) const;
   std::string money(const GameEvent& event) const;
+  bool keep(std::string text);
 
   GamePresenter& e;
   std::vector<std::string> lines_;

@@ -5,7 +5,8 @@
 
 namespace zk {
 
-// The game scene as the application shows it: with the exit dialog on Escape and the
+// The game scene as the application shows it: with the exit dialog on Escape (which first
+// closes a deed card, an estate list, a trade offer or the game log that is open) and the
 // autosave at the start of every person's turn.
 class FramedGameScene : public GameScene {
  public:
@@ -19,6 +20,10 @@ class FramedGameScene : public GameScene {
   Autosave& autosave() { return autosave_; }
 
  private:
+  // The close or cancel button of the open view that Escape closes first; none when no
+  // such view is open.
+  View* openCloser() const;
+
   ExitDialog exit_;
   Autosave autosave_;
   Host& host_;

@@ -28,7 +28,9 @@ GamePresenter::GamePresenter(GameBoardCreator& creator, GameRules& gameRules, bo
       log(*this),
       computer(*this),
       handOver(*this),
-      ending(*this) {}
+      ending(*this),
+
+      hover(*this) {}
 
 GamePresenter::~GamePresenter() {
   if (frameCallback_) host.scheduler.removeFrameCallback(frameCallback_);
@@ -61,6 +63,7 @@ void GamePresenter::start() {
   frameCallback_ = host.scheduler.addFrameCallback([this](double dt) {
     walk.step(dt);
     flow.GameIsTouchable();
+    if (!instant) hover.step(dt);
   });
   listener_ = rules.events().addListener([this](const GameEvent& event) { onEvent(event); });
   properties.start();
@@ -154,6 +157,13 @@ void GamePresenter::enter(Step step) {
       break;
     case Step::Info:
       dialogs.showInfo();
+      break;
+    case Step::PendingPayment:
+      if (!instant && messages.addOwed()) log.show(messages.lines().back());
+      break;
+    case Step::Paying:
+      // Raised, the payment is made: the panel asking for money goes with it.
+      if (views.pending) views.pending->setShown(false);
       break;
     case Step::Auction:
       properties.auction.drawAuctionView();

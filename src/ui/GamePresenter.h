@@ -17,6 +17,7 @@
 #include "ui/EventMessages.h"
 #include "ui/GameLog.h"
 #include "ui/HandOver.h"
+#include "ui/HoverCard.h"
 #include "ui/JailDialog.h"
 #include "ui/MoneyAnimation.h"
 #include "ui/PawnWalk.h"
@@ -102,6 +103,7 @@ class GamePresenter {
   ComputerTurn computer;
   HandOver handOver;
   EndOfGame ending;
+  HoverCard hover;
 
  private:
   void onEvent(const GameEvent& event);

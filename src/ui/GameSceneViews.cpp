@@ -11,6 +11,7 @@
 #include "ui/DeedPresenter.h"
 #include "ui/EndViews.h"
 #include "ui/HandOverViews.h"
+#include "ui/HoverCard.h"
 #include "ui/MessageViews.h"
 #include "ui/TradeViews.h"
 #include "ui/ViewBuilder.h"
@@ -243,14 +244,24 @@ void placeSeat(View& root, int seat, Rect rect) {
   }
 }
 
+// Narrower than this, the pending panel's cancel button goes below its texts.
+constexpr float kPendingWide = 700;
+float pendingHeight(float width) {
+  return width < kPendingWide ? 250.f : 150.f;
+}
+
 void placePending(View& root, Rect rect) {
   View* pending = root.child("PendingView");
   if (!pending) return;
   pending->setRect(rect);
-  setRect(pending->child("PendingOwed"), {rect.x + 16, rect.y + 8, rect.w - 300, 40});
-  setRect(pending->child("PendingText"), {rect.x + 16, rect.y + 50, rect.w - 300, rect.h - 58});
+  const bool stacked = rect.w < kPendingWide;
+  const float textW = stacked ? rect.w - 32 : rect.w - 300;
+  const float textH = stacked ? 100.f : rect.h - 58;
+  setRect(pending->child("PendingOwed"), {rect.x + 16, rect.y + 8, textW, 40});
+  setRect(pending->child("PendingText"), {rect.x + 16, rect.y + 50, textW, textH});
   placeButton(pending->child("BtnCancelBuy"),
-              {rect.x + rect.w - 276, rect.y + 15, 260, rect.h - 30});
+              stacked ? Rect{rect.x + (rect.w - 260) / 2, rect.y + rect.h - 90, 260, 80}
+                      : Rect{rect.x + rect.w - 276, rect.y + 15, 260, rect.h - 30});
 }
 
 // The seats' row is laid out for four; fewer seats sit in its middle.
@@ -272,17 +283,34 @@ void layoutPortrait(View& root, float height, int seats) {
   placePending(root, {100, top + seatH + 290, 800, 150});
 }
 
-void layoutLandscape(View& root, float width, int seats) {
+// Returns the bottom of the seats' block.
+float layoutLandscape(View& root, float width, int seats) {
   const float left = kBoard + 20;
   const float panel = width - kBoard - 40;
-  const float seatW = (panel - 30) / 4, seatH = seatW * 130 / 235;
-  const float x0 = left + seatRowShift(seats, seatW);
-  for (int seat = 0; seat < 4; ++seat) {
-    placeSeat(root, seat, {x0 + seat * (seatW + 10.f), 60, seatW, seatH});
+  float y = 60;
+  if (panel >= GameSceneViews::kSeatRowPanel) {
+    const float seatW = (panel - 30) / 4, seatH = seatW * 130 / 235;
+    const float x0 = left + seatRowShift(seats, seatW);
+    for (int seat = 0; seat < 4; ++seat) {
+      placeSeat(root, seat, {x0 + seat * (seatW + 10.f), y, seatW, seatH});
+    }
+    y += seatH;
+  } else {
+    // Two by two in a narrow panel; the money labels rise into the gap above each row.
+    const float seatW = (panel - 10) / 2, seatH = std::min(130.f, seatW * 130 / 235);
+    for (int seat = 0; seat < 4; ++seat) {
+      const float row = static_cast<float>(seat / 2) * (seatH + 50);
+      placeSeat(root, seat, {left + (seat % 2) * (seatW + 10.f), y + row, seatW, seatH});
+    }
+    y += (seats > 2 ? 2 * seatH + 50 : seatH);
   }
-  placeButton(root.child("RollButton"), {left + (panel - 340) / 2, 60 + seatH + 40, 340, 130}, 90);
-  placePending(root, {left, 60 + seatH + 200, panel, 150});
-  MessageViews::placeLine(root, {left, 60 + seatH + 370, panel, 110});
+  const float seatsBottom = y;
+  placeButton(root.child("RollButton"), {left + (panel - 340) / 2, y + 40, 340, 130}, 90);
+  y += 200;
+  const float pendingH = pendingHeight(panel);
+  placePending(root, {left, y, panel, pendingH});
+  MessageViews::placeLine(root, {left, y + pendingH + 20, panel, 110});
+  return seatsBottom;
 }
 
 // Dialogs sit in the middle of their area when they fit there, else in the middle of the
@@ -313,26 +341,22 @@ GameSceneViews::SquareParts GameSceneViews::squareParts(int index) {
     return p;
   }
   constexpr float band = 24, badge = 24, mark = 36;
+  // The building badge is centred on the band and juts out of it; names keep clear of it.
+  constexpr float clear = band + (mark - band) / 2 + 2;
   const int side = i / 10;  // 0 bottom, 1 left, 2 top, 3 right: the inner edge faces the centre
   if (side == 0 || side == 2) {
     const bool bottom = side == 0;
     p.band = {s.x, bottom ? s.y : s.y + s.h - band, s.w, band};
-    const float inner = bottom ? s.y + band : s.y;
-    const float ox = s.x + (s.w - badge) / 2;
-    if (bottom) {
-      p.name = {s.x + 3, inner + 2, s.w - 6, 56};
-      p.price = {s.x + 3, inner + 59, s.w - 6, 20};
-      p.owner = {ox, s.y + s.h - badge - 3, badge, badge};
-    } else {
-      p.owner = {ox, s.y + 3, badge, badge};
-      p.price = {s.x + 3, s.y + badge + 5, s.w - 6, 20};
-      p.name = {s.x + 3, s.y + badge + 26, s.w - 6, 56};
-    }
+    // The owner's mark and the price share the outer edge; the name has the rest.
+    const float outer = bottom ? s.y + s.h - badge - 3 : s.y + 3;
+    p.owner = {s.x + 3, outer, badge, badge};
+    p.price = {s.x + badge + 5, outer + 2, s.w - badge - 8, 20};
+    p.name = {s.x + 3, bottom ? s.y + clear : s.y + badge + 5, s.w - 6, s.h - clear - badge - 6};
   } else {
     const bool left = side == 1;
     p.band = {left ? s.x + s.w - band : s.x, s.y, band, s.h};
-    const float x0 = left ? s.x + 3 : s.x + band + 3;
-    const float w = s.w - band - 6;
+    const float x0 = left ? s.x + 3 : s.x + clear;
+    const float w = s.w - clear - 3;
     p.name = {x0, s.y + 2, w, 48};
     p.price = {left ? x0 + badge + 4 : x0, s.y + s.h - 29, w - badge - 4, 26};
     p.owner = {left ? x0 : x0 + w - badge, s.y + s.h - badge - 4, badge, badge};
@@ -345,6 +369,7 @@ void GameSceneViews::build(View& root) {
   buildBoard(root);
   buildSeats(root);
   MessageViews::build(root);
+  HoverCard::build(root);
   buildDeed(root);
   buildDialogs(root);
   buildTradeViews(root);
@@ -372,22 +397,28 @@ void GameSceneViews::showSeatPawns(View& root) {
   }
 }
 
-void GameSceneViews::layout(View& root, float aspect, int seats) {
+GameSceneViews::Space GameSceneViews::space(float aspect) {
   if (!(aspect > 0)) aspect = kWidth / kHeight;
-  const Rect board = {0, 0, kBoard, kBoard};
-  if (isLandscape(aspect)) {
-    const float width = std::max(kLandscapeWidth, kLandscapeHeight * aspect);
-    const Rect whole = {0, 0, width, kLandscapeHeight};
-    root.setRect(whole);
-    layoutLandscape(root, width, seats);
-    const float top = root.child("PlayerButton1") ? root.child("PlayerButton1")->rect().y +
-                                                        root.child("PlayerButton1")->rect().h
-                                                  : 0;
-    placeDialogs(root, {kBoard, top + 10, width - kBoard, kLandscapeHeight - top - 10}, whole);
+  // The design space has the window's shape: the board's 1000 units fill the shorter side
+  // unless the panels would be left too little room beside or below it.
+  const float landscapeW = std::max(kLandscapeHeight * aspect, kBoard + kLandscapePanel);
+  const float portraitH = std::max(kWidth / aspect, kHeight);
+  const Space landscape = {true, landscapeW, landscapeW / aspect};
+  const Space portrait = {false, portraitH * aspect, portraitH};
+  // The layout that draws the board larger in this window.
+  return landscape.h <= portrait.h ? landscape : portrait;
+}
+
+void GameSceneViews::layout(View& root, float aspect, int seats) {
+  const Space chosen = space(aspect);
+  const Rect whole = {0, 0, chosen.w, chosen.h};
+  root.setRect(whole);
+  if (chosen.landscape) {
+    const float top = layoutLandscape(root, chosen.w, seats);
+    placeDialogs(root, {kBoard, top + 10, chosen.w - kBoard, chosen.h - top - 10}, whole);
   } else {
-    const float height = std::max(kHeight, kWidth / aspect);
-    root.setRect({0, 0, kWidth, height});
-    layoutPortrait(root, height, seats);
+    layoutPortrait(root, chosen.h, seats);
+    const Rect board = {0, 0, kBoard, kBoard};
     placeDialogs(root, board, board);
   }
   for (const char* cover : {"HandOverView", "EndView"}) viewbuild::coverScene(root, cover);

@@ -1,5 +1,7 @@
 #include "ui/MoneyAnimation.h"
 
+#include <vector>
+
 #include "host/Host.h"
 #include "host/TextCase.h"
 #include "model/Board.h"
@@ -58,6 +60,32 @@ void MoneyAnimation::refreshBudgets() {
   }
 }
 
+void MoneyAnimation::stackAboveOthers(View& label) const {
+  const auto free = [this](const Rect& r) {
+    for (const auto& other : e.c.scene.children()) {
+      const Rect& o = other->rect();
+      if (other->tag() == "MoneyAnim" && r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h &&
+          o.y < r.y + r.h) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // Its own place, else the first free one above it, else below it where the screen ends
+  // above.
+  const Rect home = label.rect();
+  const float step = home.h + kStackGap;
+  std::vector<float> tries = {0};
+  for (float dy = -step; home.y + dy >= 0; dy -= step) tries.push_back(dy);
+  for (int k = 1; k <= kMaxStacked; ++k) tries.push_back(k * step);
+  for (float dy : tries) {
+    if (free({home.x, home.y + dy, home.w, home.h})) {
+      label.moveBy(0, dy);
+      return;
+    }
+  }
+}
+
 MoneyAnimation::Shown MoneyAnimation::showLabels(Labels labels, const std::string& amount) {
   ++e.runningMoneyAnimations;
   e.audio.PlayPayment(e.game());
@@ -70,6 +98,7 @@ MoneyAnimation::Shown MoneyAnimation::showLabels(Labels labels, const std::strin
     copy->setText(amount);
     copy->setShown(true);
     copy->setFlag("Idle", false);
+    stackAboveOthers(*copy);
     shown.labels[i] = &e.c.scene.adopt(std::move(copy));
   }
   return shown;

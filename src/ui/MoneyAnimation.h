@@ -18,6 +18,10 @@ class MoneyAnimation {
  public:
   static constexpr double kShowSeconds = 1.2;
   static constexpr double kFadeSeconds = 0.2;
+  // Design units between two labels of one player shown at once.
+  static constexpr float kStackGap = 4.f;
+  // Labels of one player shown at once that still find a free place.
+  static constexpr int kMaxStacked = 4;
 
   explicit MoneyAnimation(GamePresenter& presenter) : e(presenter) {}
 
@@ -43,6 +47,9 @@ class MoneyAnimation {
   };
   Shown showLabels(Labels labels, const std::string& amount);
   void hideLabels(const Shown& shown);
+  // Two labels of one player at once (a mortgage that completes a buy) are both read: the
+  // newer moves off the older.
+  void stackAboveOthers(View& label) const;
   Routine PlayMoneyTextAnimation(Labels labels, std::string amount, bool waits);
   Routine WaitForAnimations();
   Routine ShowForOneFrame();

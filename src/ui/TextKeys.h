@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 227> kTextKeys = {
+inline constexpr std::array<std::string_view, 228> kTextKeys = {
     // Main menu buttons.
     "main_new",          // start a new game
     "main_load",         // continue the saved game
@@ -221,6 +221,7 @@ inline constexpr std::array<std::string_view, 227> kTextKeys = {
     "msg_salary",            // %2$s the salary with its sign
     "msg_rent",              // %2$s the rent, %3$s the owner paid
     "msg_tax",               // %2$s the tax
+    "msg_owed",              // a payment larger than the cash; %2$s owed, %3$s still lacking
     "msg_fine",              // the fine paid to leave jail before the throw; %2$s the fine
     "msg_fine_forced",       // the fine paid after the fourth failed throw; %2$s the fine
     "msg_card",              // %2$s the card's text

@@ -211,6 +211,35 @@ TEST(AudioPlayerTest, PlaysEveryClipTheGameAsksForAndSaysOnceWhenOneIsMissing) {
 
 // A key clicks the first view in drawing order that names it, among those that take input
 // now: inside the dialog on top when one is shown.
+// The view under the pointer carries the hovered mark, and only that one.
+TEST(InputRouterTest, MarksTheViewUnderThePointerAsHovered) {
+  View root("root");
+  root.setRect({0, 0, 100, 100});
+  View* squares[2];
+  for (int i = 0; i < 2; ++i) {
+    squares[i] = &root.addChild("square" + std::to_string(i), ViewKind::Button);
+    squares[i]->setRect({i * 50.f, 0, 50, 100});
+    squares[i]->setOnClick([] {});
+  }
+  Viewport viewport;
+  viewport.fit(root.rect(), 100, 100);
+  InputRouter input;
+  const auto moveTo = [&](int x) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = 50;
+    input.handle(event, root, viewport, nullptr);
+    input.refresh(root, viewport);
+  };
+  moveTo(10);
+  EXPECT_TRUE(squares[0]->flag(View::kHovered));
+  EXPECT_FALSE(squares[1]->flag(View::kHovered));
+  moveTo(80);
+  EXPECT_FALSE(squares[0]->flag(View::kHovered));
+  EXPECT_TRUE(squares[1]->flag(View::kHovered));
+}
+
 TEST(InputRouterTest, AKeyClicksTheFirstClickableViewThatNamesIt) {
   View root("root");
   const auto button = [](View& parent, const std::string& name, char key) -> View& {

@@ -167,6 +167,44 @@ INSTANTIATE_TEST_SUITE_P(Auction, LoneBidder,
                                            LoneBidderCase{"withdrawal ends it unsold", false}),
                          CaseName());
 
+bool starred(const View& view) {
+  const std::string& sprite = view.sprite();
+  return sprite.size() > 7 && sprite.compare(sprite.size() - 7, 7, "_active") == 0;
+}
+
+// One star on the whole screen while bidding: the bidder on turn's, none on the seat
+// buttons; the bidders' icons sit side by side in the middle of their row, whoever is out.
+void expectOneStarAndNoGap(Scenario& s) {
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_FALSE(starred(s.view(s.player(seat).getPlayerButton()))) << "seat " << seat;
+  }
+  std::vector<Rect> row;
+  for (int no : iconsShown(s)) row.push_back(s.view(AuctionPresenter::kIcons[no - 1]).rect());
+  ASSERT_FALSE(row.empty());
+  for (std::size_t i = 1; i < row.size(); ++i) {
+    EXPECT_FLOAT_EQ(row[i].x, row[i - 1].x + row[i - 1].w + AuctionPresenter::kIconGap);
+  }
+  const Rect view = s.view("AuctionView").rect();
+  EXPECT_NEAR(row.front().x - view.x, view.x + view.w - row.back().x - row.back().w, 0.5f);
+}
+
+TEST(Auction, OneStarMarksTheBidderOnTurnAndTheRowCloses) {
+  Scenario s(4);
+  s.player(2).setBudget(11999);
+  openAuction(s);
+  EXPECT_EQ(iconsShown(s), (std::vector<int>{1, 2, 4}));
+  expectOneStarAndNoGap(s);
+  ASSERT_TRUE(bid(s));
+  ASSERT_TRUE(withdraw(s));  // P4 leaves: P2 and P1 close up
+  EXPECT_EQ(iconsShown(s), (std::vector<int>{1, 2}));
+  expectOneStarAndNoGap(s);
+  ASSERT_TRUE(withdraw(s));
+  EXPECT_FALSE(s.shown("AuctionView"));
+  s.settle();
+  // The seat on turn has its star back.
+  EXPECT_TRUE(starred(s.view(s.player(s.activeSeat()).getPlayerButton())));
+}
+
 TEST(Auction, NobodyWhoCanPayLeavesTheEstateWithTheBank) {
   Scenario s(2);
   s.player(1).setBudget(11999);

@@ -219,6 +219,12 @@ TEST(Payments, PendingBuyIsCompletedByMortgages) {
     EXPECT_EQ(s.square(6).getOwner(), &p);
     ASSERT_NE(s.animatedLabel("p1BudgetOut"), nullptr);
     EXPECT_EQ(s.animatedLabel("p1BudgetOut")->text(), "12000");
+    // The mortgage's income shows beside the price, not under it.
+    ASSERT_NE(s.animatedLabel("p1BudgetIn"), nullptr);
+    EXPECT_EQ(s.animatedLabel("p1BudgetIn")->text(), "4500");
+    const Rect in = s.animatedLabel("p1BudgetIn")->rect();
+    const Rect out = s.animatedLabel("p1BudgetOut")->rect();
+    EXPECT_TRUE(in.y + in.h <= out.y || out.y + out.h <= in.y) << in.y << " " << out.y;
     s.settle();
     EXPECT_EQ(p.getBudget(), 5000 + 3750 + 4500 - 12000);
     EXPECT_TRUE(s.view("OwnerColors").child("6")->isShown());

@@ -3,9 +3,11 @@
 #include "ShellFixture.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
+#include "start/BoardLayout.h"
 #include "start/SquareName.h"
 #include "ui/BoardFaceViews.h"
 #include "ui/DeedPresenter.h"
+#include "ui/GameSceneViews.h"
 
 namespace zk {
 
@@ -89,6 +91,35 @@ TEST(BoardFaceViewsTest, TheThemedEditionHasItsOwnPaperAndAnIncompleteBoardNoFac
 }
 
 // Each seat's button shows the pawn of its seat, drawn inside the button.
+bool overlap(const Rect& a, const Rect& b) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
+         a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Four pawns on any square cover no name, price, owner mark or building of any square, nor
+// each other, and stay on the board.
+TEST(BoardFaceViewsTest, PawnsLeaveEverySquareReadable) {
+  for (int at = 0; at < 40; ++at) {
+    for (int seat = 0; seat < 4; ++seat) {
+      SCOPED_TRACE(std::to_string(at) + " seat " + std::to_string(seat));
+      const Rect pawn = BoardLayout::pawnSpot(at, seat);
+      EXPECT_GE(pawn.x, 0.f);
+      EXPECT_GE(pawn.y, 0.f);
+      EXPECT_LE(pawn.x + pawn.w, BoardLayout::kSize);
+      EXPECT_LE(pawn.y + pawn.h, BoardLayout::kSize);
+      for (int i = 0; i < 40; ++i) {
+        const GameSceneViews::SquareParts p = GameSceneViews::squareParts(i);
+        for (const Rect& part : {p.name, p.price, p.owner, p.building}) {
+          EXPECT_FALSE(overlap(pawn, part)) << "a part of square " << i;
+        }
+      }
+      for (int other = 0; other < seat; ++other) {
+        EXPECT_FALSE(overlap(pawn, BoardLayout::pawnSpot(at, other))) << "seat " << other;
+      }
+    }
+  }
+}
+
 TEST(BoardFaceViewsTest, SeatButtonsShowTheirPawns) {
   test::ShellScene s({3, 0});
   ASSERT_TRUE(s.loaded);

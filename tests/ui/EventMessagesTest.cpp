@@ -98,6 +98,41 @@ const Told kTold[] = {
        s.settle();
        told(s, "msg_bought", {name(s, 0), estate(s, 39), std::to_string(s.square(39).getPrice())});
      }},
+    {"a pending tax is owed first and paid after",
+     [](Scenario& s) {
+       s.own(0, {1, 3});
+       s.player(0).setBudget(9999);
+       s.place(0, 34);
+       ASSERT_TRUE(s.roll(1, 3));
+       s.settle();
+       ASSERT_TRUE(s.click("InfoOK"));
+       s.settle();
+       told(s, "msg_owed", {name(s, 0), "10000", "1"});
+       const std::string paid = Localization::compose(s.text("msg_tax"), {name(s, 0), "10000"});
+       EXPECT_NE(s.view("MessageText").text(), paid);
+       ASSERT_TRUE(s.touch(1));
+       ASSERT_TRUE(s.clickDeed(Scenario::Icon::MORTGAGE));
+       told(s, "msg_tax", {name(s, 0), "10000"});
+     }},
+    {"a pending card payment is paid for the card",
+     [](Scenario& s) {
+       s.own(0, {1, 3});
+       s.player(0).setBudget(2000);
+       s.place(0, 3);
+       s.stackCard(CardType::CHANCE, ActionType::MONEY, ActionOperator::MINUS, 5000);
+       ASSERT_TRUE(s.roll(1, 3));
+       ASSERT_TRUE(s.closeCard());
+       s.settle();
+       ASSERT_TRUE(s.click("InfoOK"));
+       s.settle();
+       told(s, "msg_owed", {name(s, 0), "5000", "3000"});
+       ASSERT_TRUE(s.touch(1));
+       ASSERT_TRUE(s.clickDeed(Scenario::Icon::MORTGAGE));
+       s.settle();
+       told(s, "msg_card_pay", {name(s, 0), "5000"});
+       const std::string tax = Localization::compose(s.text("msg_tax"), {name(s, 0), "5000"});
+       for (const std::string& line : s.presenter().messages.lines()) EXPECT_NE(line, tax);
+     }},
 };
 
 class EventMessagesTold : public ::testing::TestWithParam<Told> {};

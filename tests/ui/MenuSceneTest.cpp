@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "../host/TestSupport.h"
@@ -9,6 +10,7 @@
 #include "host/Host.h"
 #include "start/GamePrefs.h"
 #include "ui/FramedGameScene.h"
+#include "ui/GamePresenter.h"
 #include "ui/MenuScene.h"
 #include "ui/PersonDriver.h"
 #include "ui/ZelkaroShell.h"
@@ -105,6 +107,37 @@ TEST_F(MenuSceneTest, ContinueIsUsableExactlyWhenASavedGameExistsAndResumesTheSa
     EXPECT_TRUE(view("OwnerColors").child(std::to_string(item->getBoardOrder()))->isShown())
         << item->getBoardOrder();
   }
+}
+
+// Escape closes what a person opened to look (a deed card, the game log) before it offers to
+// leave, and a second Escape takes back the offer to leave.
+TEST_F(MenuSceneTest, EscapeClosesTheOpenViewFirstThenOpensAndClosesTheExitDialog) {
+  playNewGame(4);
+  PersonDriver driver(*host, *game());
+  // Up to the moment the person may throw (past any hand-over panel).
+  for (int i = 0; i < 50 && !view("RollButton").isClickable(); ++i) driver.step();
+  ASSERT_TRUE(view("RollButton").isClickable());
+  const struct {
+    const char* view;
+    std::function<void()> open;
+  } opened[] = {
+      {"Deed", [&] { game()->presenter().properties.showDeed(1, false); }},
+      {"GameLogView", [&] { view("LogButton").click(); }},
+  };
+  for (const auto& v : opened) {
+    SCOPED_TRACE(v.view);
+    v.open();
+    ASSERT_TRUE(view(v.view).isShown());
+    game()->onEscape();
+    EXPECT_FALSE(view(v.view).isShown());
+    EXPECT_FALSE(view("ExitView").isShown());
+  }
+  game()->onEscape();
+  EXPECT_TRUE(view("ExitView").isShown());
+  game()->onEscape();
+  EXPECT_FALSE(view("ExitView").isShown());
+  host->scheduler.frame(0.02);
+  EXPECT_TRUE(view("RollButton").isClickable());
 }
 
 TEST_F(MenuSceneTest, ASavedGameThatCannotBeReadIsToldAndKeptAndANewGameIsOffered) {
