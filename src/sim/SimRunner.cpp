@@ -315,7 +315,8 @@ class GameRunner::Runner {
       if (!step(table, driving, result, seed)) break;
       // The rules may be a resumed game's now.
       const std::uint64_t throws = table.rules->state().throws;
-      if (throws >= options_.turnCap) break;
+      // The throw that reaches the cap is played to its landing, as the views play it.
+      if (throws >= options_.turnCap && !table.rules->state().shown()) break;
       if (throws != lastThrow) {
         lastThrow = throws;
         stepsAtThrow = driving.steps;
@@ -351,11 +352,13 @@ class GameRunner::Runner {
         [&result](const GameEvent& event) { count(result.tally, event); }, kCounted);
     const Invariants invariants(*creator.myGame, scene.rules().state());
     std::uint64_t steps = 0;
+    // Throws by anyone: the driver makes only the persons'.
+    const auto throws = [&scene] { return scene.rules().state().throws; };
     for (;;) {
-      const std::uint64_t thrown = driver.throws();
+      const std::uint64_t thrown = throws();
       PersonDriver::Step step = driver.step();
       ++steps;
-      if (wantsCheck(driver.throws() != thrown)) {
+      if (wantsCheck(throws() != thrown)) {
         std::string broken = invariants.check(*creator.myGame, scene.rules().state());
         if (!broken.empty()) {
           result.failure = broken + where(seed, steps, driver.lastAction());
@@ -374,11 +377,11 @@ class GameRunner::Runner {
         break;
       }
       // A driver that clicks at random may wander without throwing: the steps are capped too.
-      if (driver.throws() >= options_.turnCap || steps >= kStepsPerThrow * options_.turnCap) {
+      if (throws() >= options_.turnCap || steps >= kStepsPerThrow * options_.turnCap) {
         break;
       }
     }
-    result.throws = driver.throws();
+    result.throws = throws();
     result.events = scene.rules().events().lines();
     scene.rules().events().removeListener(counting);
     if (result.finished) {

@@ -187,9 +187,9 @@ int main(int argc, char** argv) {
               << options.players << " players\n";
     return 2;
   }
-  if ((options.bots > 0 || options.botSeat0) && (options.throughViews || options.monkey)) {
-    std::cerr << "zelkaro-sim: computer players play only on the direct path for now (the "
-                 "window does not show their turn yet)\n";
+  if (options.botSeat0 && (options.throughViews || options.monkey)) {
+    std::cerr << "zelkaro-sim: --bot-seat0 plays on the direct path only (the views always "
+                 "seat a person in seat 0)\n";
     return 2;
   }
   if (log && !setup) {

@@ -29,8 +29,9 @@ void TurnPresenter::GameIsTouchable() {
   const TurnState& s = e.state();
   bool allowed = throwAllowed();
   if (View* roll = e.views.roll) roll->setEnabled(allowed);
-  // A person raising money may open deed cards while a view is shown.
-  isTouchable = allowed || s.isWaitForPayment();
+  // A person raising money may open deed cards while a view is shown; a computer player
+  // raises its money by its own summary.
+  isTouchable = allowed || (s.isWaitForPayment() && !e.computer.actsNow());
   if (View* pending = e.views.pending) {
     // A computer player raises money by its own summary, not by these instructions.
     pending->setShown(s.isWaitForPayment() && !e.computer.actsNow());

@@ -15,6 +15,7 @@ namespace {
 struct PathCase {
   int players;
   std::uint64_t seed;
+  int bots = 0;
 };
 
 class PathsAgree : public ::testing::TestWithParam<PathCase> {};
@@ -24,6 +25,7 @@ class PathsAgree : public ::testing::TestWithParam<PathCase> {};
 TEST_P(PathsAgree, DirectAndThroughTheViewsPlayTheSameGame) {
   SimOptions options;
   options.players = GetParam().players;
+  options.bots = GetParam().bots;
   options.eventLog = true;
   options.checks = SimOptions::Checks::EveryStep;
   const GameResult direct = playGame(options, GetParam().seed);
@@ -40,14 +42,19 @@ TEST_P(PathsAgree, DirectAndThroughTheViewsPlayTheSameGame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PathsAgree,
-                         ::testing::Values(PathCase{2, 1}, PathCase{2, 5}, PathCase{2, 19},
-                                           PathCase{3, 2}, PathCase{3, 8}, PathCase{3, 23},
-                                           PathCase{4, 3}, PathCase{4, 42}, PathCase{4, 77}),
-                         [](const ::testing::TestParamInfo<PathCase>& info) {
-                           return std::to_string(info.param.players) + "_players_seed_" +
-                                  std::to_string(info.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, PathsAgree,
+    ::testing::Values(PathCase{2, 1}, PathCase{2, 5}, PathCase{2, 19}, PathCase{3, 2},
+                      PathCase{3, 8}, PathCase{3, 23}, PathCase{4, 3}, PathCase{4, 42},
+                      PathCase{4, 77},
+                      // Computer players play through the window's
+                      // computer turn as directly.
+                      PathCase{2, 4, 1}, PathCase{3, 6, 2}, PathCase{4, 3, 3}, PathCase{4, 9, 3}),
+    [](const ::testing::TestParamInfo<PathCase>& info) {
+      return std::to_string(info.param.players) + "_players_seed_" +
+             std::to_string(info.param.seed) +
+             (info.param.bots ? "_" + std::to_string(info.param.bots) + "_computers" : "");
+    });
 
 // A game saved every few steps, mid-turn as often as not, and played on from the resumed
 // file is the game never saved, to the last line.

@@ -91,8 +91,10 @@ TEST(ComputerTurn, ATaxItCannotPayIsRaisedByTheSummaryAndPaidWhenItCloses) {
   ASSERT_TRUE(plan && plan->kind == ActionKind::BotRaise);
   const int tax = s.state().payRent;
   EXPECT_EQ(computer.getBudget(), 1000);
-  // A person's instructions for raising money are not shown for a computer player.
+  // A person's instructions for raising money are not shown for a computer player, nor do
+  // touches open its deed cards.
   EXPECT_FALSE(s.shown("PendingView"));
+  EXPECT_FALSE(s.touch(6));
   EXPECT_FALSE(s.shown("InfoView"));
   int raised = 0;
   for (const View* card : cards(s)) {
