@@ -42,6 +42,15 @@ struct Tally {
   int tradesAccepted = 0;
   int buildingsBuilt = 0;
   int mortgages = 0;
+  Tally& operator+=(const Tally& other) {
+    auctionsHeld += other.auctionsHeld;
+    auctionsSold += other.auctionsSold;
+    tradesOffered += other.tradesOffered;
+    tradesAccepted += other.tradesAccepted;
+    buildingsBuilt += other.buildingsBuilt;
+    mortgages += other.mortgages;
+    return *this;
+  }
 };
 
 struct GameResult {

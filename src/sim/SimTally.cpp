@@ -32,13 +32,7 @@ void SimTally::add(const GameResult& result, int game) {
   } else {
     ++s.endedByTurnCap;
   }
-  Tally& t = s.tally;
-  t.auctionsHeld += result.tally.auctionsHeld;
-  t.auctionsSold += result.tally.auctionsSold;
-  t.tradesOffered += result.tally.tradesOffered;
-  t.tradesAccepted += result.tally.tradesAccepted;
-  t.buildingsBuilt += result.tally.buildingsBuilt;
-  t.mortgages += result.tally.mortgages;
+  s.tally += result.tally;
 }
 
 void SimTally::merge(const SimTally& other) {
@@ -59,13 +53,7 @@ void SimTally::merge(const SimTally& other) {
   s.endedByTurnCap += o.endedByTurnCap;
   s.endedByStall += o.endedByStall;
   s.endedByFailure += o.endedByFailure;
-  Tally& t = s.tally;
-  t.auctionsHeld += o.tally.auctionsHeld;
-  t.auctionsSold += o.tally.auctionsSold;
-  t.tradesOffered += o.tally.tradesOffered;
-  t.tradesAccepted += o.tally.tradesAccepted;
-  t.buildingsBuilt += o.tally.buildingsBuilt;
-  t.mortgages += o.tally.mortgages;
+  s.tally += o.tally;
   throws_ += other.throws_;
   failures_.insert(failures_.end(), other.failures_.begin(), other.failures_.end());
 }
