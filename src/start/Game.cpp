@@ -95,7 +95,8 @@ void Game::setGameProperty(const Preferences& prefs) {
   GAME_TIME = gameTimeOf(prefs.getText(GamePrefs::GAME_TIME, "Limit Yok")).value_or(0);
   // The stored position is the number of estates; the list's texts are only for display.
   RANDOM_MODE = GamePrefs::position(prefs, GamePrefs::RANDOM_MODE, 0, GamePrefs::randomCount);
-  PAWN_SPEED = prefs.getInt(GamePrefs::PAWN_SPEED, 0) == 1 ? 1 : 0;
+  PAWN_SPEED = GamePrefs::position(prefs, GamePrefs::PAWN_SPEED, 0,
+                                   static_cast<int>(GamePrefs::pawnSpeedKeys.size()));
   HOME_TYPE = GamePrefs::position(prefs, GamePrefs::HOME_TYPE, 0,
                                   static_cast<int>(GamePrefs::homeType.size()));
   PAWN_TYPE = GamePrefs::position(prefs, GamePrefs::PAWN_TYPE, 0,

@@ -172,8 +172,10 @@ void GameBoardCreator::PlayerSprites(Player& player) {
 }
 
 void GameBoardCreator::setPawnSpeed() {
-  if (myGame->PAWN_SPEED != 1) return;
-  for (FollowThePath& path : pawnPaths) path.moveSpeed = FollowThePath::kFastSpeed;
+  // At instant speed no walk is shown; one already under way finishes at the fast pace.
+  const float speed =
+      myGame->PAWN_SPEED == 0 ? FollowThePath::kNormalSpeed : FollowThePath::kFastSpeed;
+  for (FollowThePath& path : pawnPaths) path.moveSpeed = speed;
 }
 
 void GameBoardCreator::setActiveButton() {

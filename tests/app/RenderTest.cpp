@@ -15,6 +15,7 @@
 #include "ui/AuctionPresenter.h"
 #include "ui/FramedGameScene.h"
 #include "ui/GamePresenter.h"
+#include "ui/GameSpeed.h"
 #include "ui/HandOverViews.h"
 #include "ui/MessageViews.h"
 #include "ui/TextKeys.h"
@@ -353,6 +354,12 @@ TEST_P(LanguageRenderTest, ButtonTextsKeepTheirNormalSize) {
       label->setText(app->host().localization.textOr(key, key));
       buttons.measure(deedButton);
     }
+  }
+  // The speed button shows each level's text in turn.
+  ASSERT_TRUE(app->loadScene(1));
+  for (int level = 0; level < 3; ++level) {
+    view(GameSpeed::kButton).click();
+    buttons.measure(view(GameSpeed::kButton));
   }
   for (const std::string& text : buttons.shrunk) ADD_FAILURE() << text;
   RecordProperty("smallest_button_type", std::to_string(buttons.smallest));
