@@ -489,6 +489,37 @@ TEST_P(LanguageRenderTest, EveryPageOfTheRulesFitsAtEverySize) {
   EXPECT_GE(pages, 4);
 }
 
+// The panel's speed control: each level's text fits at every size, and neither of its
+// buttons covers the roll button, a seat, the message line or the pending payment.
+TEST_P(LanguageRenderTest, TheSpeedControlFitsBesideTheRestOfThePanelAtEverySize) {
+  open(720, 1280);
+  ASSERT_TRUE(app->setLanguage(GetParam()));
+  ASSERT_TRUE(app->loadScene(1));
+  view("PendingView").setShown(true);
+  View& speed = view(GameSpeed::kButton);
+  for (int level = 0; level < 3; ++level) {
+    const std::string what = "the speed button showing \"" + speed.child(0)->text() + "\"";
+    expectFits(what);
+    for (const auto& overflow : app->measure(800, 600)) {
+      ADD_FAILURE() << what << " at 800x600: \"" << overflow.text << "\" overflows "
+                    << overflow.view;
+    }
+    speed.click();
+  }
+  const char* const others[] = {"RollButton",    "PlayerButton1", "PlayerButton2", "PlayerButton3",
+                                "PlayerButton4", "MessageView",   "PendingView"};
+  for (const Size size : {kSizes[0], kSizes[1], kSizes[2], kSizes[3], Size{800, 600}}) {
+    ASSERT_TRUE(app->setSize(size.w, size.h));
+    EXPECT_FALSE(overlap(speed.rect(), view(GameSpeed::kSkip).rect()));
+    for (const char* mine : {GameSpeed::kButton, GameSpeed::kSkip}) {
+      for (const char* other : others) {
+        EXPECT_FALSE(overlap(view(mine).rect(), view(other).rect()))
+            << mine << " covers " << other << " at " << size.w << "x" << size.h;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageRenderTest,
                          ::testing::Values("tr", "en", "fr", "de", "id", "it", "pt", "ru", "es",
                                            "pl", "hi"));

@@ -220,7 +220,9 @@ TEST(GamePrefsMendTest, ValuesOutsideTheirListsAndDuplicateColoursAreMended) {
   };
   const Case cases[] = {{GamePrefs::LANGUAGE, 11, 1},  {GamePrefs::LANGUAGE, -1, 1},
                         {GamePrefs::BOARD_TYPE, 2, 0}, {GamePrefs::PLAYER_COUNT, 3, 2},
-                        {GamePrefs::AUTO_SAVE, 5, 1},  {GamePrefs::START_MONEY, 4, 4}};
+                        {GamePrefs::AUTO_SAVE, 5, 1},  {GamePrefs::START_MONEY, 4, 4},
+                        {GamePrefs::PAWN_SPEED, 1, 1}, {GamePrefs::PAWN_SPEED, 2, 2},
+                        {GamePrefs::PAWN_SPEED, 3, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
     host.prefs.setInt(c.key, c.stored);
