@@ -80,6 +80,8 @@ bool GameBoardCreator::loadGame(const Board* parsed, const Restore& restore) {
   const bool resuming = gameType == "loadGame" && restore;
   if (resuming) {
     startError_ = restore(*myGame, *board);
+    // The saved game carries no speed: it goes at the one chosen now.
+    myGame->PAWN_SPEED = Game::pawnSpeed(host.prefs);
   } else {
     startError_ = newGame(*myGame, *board, host.prefs, host.random, parsed);
   }
