@@ -250,6 +250,9 @@ void placeSeat(View& root, int seat, Rect rect) {
   }
 }
 
+// Narrower than this, a button of the speed row shows no icon.
+constexpr float kIconlessButton = 240;
+
 // Narrower than this, the pending panel's cancel button goes below its texts.
 constexpr float kPendingWide = 700;
 float pendingHeight(float width) {
@@ -315,10 +318,12 @@ float layoutLandscape(View& root, float width, int seats) {
   const float seatsBottom = y;
   placeButton(root.child("RollButton"), {left + (panel - 340) / 2, y + 40, 340, 130}, 90);
   y += 190;
-  // The speed and skip buttons share a row below it.
+  // The speed and skip buttons share a row below it; in a narrow panel their texts take the
+  // icons' room.
   const float half = (panel - 10) / 2;
-  placeButton(root.child(GameSpeed::kButton), {left, y, half, 80});
-  placeButton(root.child(GameSpeed::kSkip), {left + half + 10, y, half, 80});
+  const float icon = half < kIconlessButton ? 0.f : 44.f;
+  placeButton(root.child(GameSpeed::kButton), {left, y, half, 80}, icon);
+  placeButton(root.child(GameSpeed::kSkip), {left + half + 10, y, half, 80}, icon);
   y += 110;
   const float pendingH = pendingHeight(panel);
   placePending(root, {left, y, panel, pendingH});
