@@ -163,6 +163,33 @@ TEST(GameSpeed, InstantSkipsTheAnimationsButNotTheMessagesSoundsOrDialogs) {
   EXPECT_NE(s.view("MessageText").text(), before);
 }
 
+// The computer player's pause before its throw shortens with the speed, but even at
+// instant a person sees the turn pass before the dice go.
+TEST(GameSpeed, TheComputerPlayersPauseFollowsTheSpeed) {
+  double seconds[3] = {};
+  for (int level = 0; level < 3; ++level) {
+    SCOPED_TRACE(kLevels[level]);
+    Scenario s(2, 1, 1);
+    setLevel(s, level);
+    // The person walks to the jail's corner, visiting, and hands the turn over.
+    s.place(0, 6);
+    s.rules().turn.loadDice(0, 2);
+    s.rules().turn.loadDice(1, 2);
+    ASSERT_TRUE(s.click("RollButton"));
+    ASSERT_TRUE(s.runUntil([&] { return s.activeSeat() == 1; }));
+    const double start = scheduler(s).clock().now();
+    const auto throws = s.state().throws;
+    for (int frame = 0; frame < kFrameCap && s.state().throws == throws; ++frame) {
+      scheduler(s).frame(kFrame);
+    }
+    ASSERT_GT(s.state().throws, throws);
+    seconds[level] = scheduler(s).clock().now() - start;
+  }
+  EXPECT_GT(seconds[GameSpeed::kNormal], seconds[GameSpeed::kFast]);
+  EXPECT_GT(seconds[GameSpeed::kFast], seconds[GameSpeed::kInstant]);
+  EXPECT_GE(seconds[GameSpeed::kInstant], 0.2);
+}
+
 TEST(GameSpeed, TheButtonCyclesTheLevelsAndStoresEachAtOnce) {
   Scenario s;
   Preferences& prefs = s.presenter().host.prefs;
