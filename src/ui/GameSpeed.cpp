@@ -27,6 +27,14 @@ constexpr const char* kIcons[] = {"Textures/UI/speed-normal", "Textures/UI/speed
 }  // namespace
 
 void GameSpeed::start() {
+  // With instant presentation there is nothing to speed up or skip, and a driver that
+  // clicks any view it finds plays the same games as before the control existed.
+  if (e.instant) {
+    for (const char* name : {kButton, kSkip}) {
+      if (View* view = e.find(name)) view->setShown(false);
+    }
+    return;
+  }
   if (View* button = e.find(kButton)) button->setOnClick([this] { cycle(); });
   if (View* skip = e.find(kSkip)) {
     skip->setOnClick([this] { e.finishAnimation(); });
