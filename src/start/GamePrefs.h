@@ -60,7 +60,6 @@ struct GamePrefs {
   // The pawn speed's positions, as text keys: normal, fast, and instant (the dice, the walk and
   // the money are not animated).
   static constexpr std::array<const char*, 3> pawnSpeedKeys = {"normal", "fast", "instant"};
-  static constexpr int kInstantSpeed = 2;
   // Random estates per player: positions 0 … 3 mean 0 … 3 estates.
   static constexpr int randomCount = 4;
 

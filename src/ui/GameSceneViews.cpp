@@ -316,15 +316,19 @@ float layoutLandscape(View& root, float width, int seats) {
     y += (seats > 2 ? 2 * seatH + 50 : seatH);
   }
   const float seatsBottom = y;
-  placeButton(root.child("RollButton"), {left + (panel - 340) / 2, y + 40, 340, 130}, 90);
-  y += 190;
+  // Below two rows of seats, a window of 16:10 has room left for the buttons only if they
+  // are lower.
+  const bool compact = panel < GameSceneViews::kSeatRowPanel;
+  const float rollH = compact ? 110 : 130, rowH = compact ? 70 : 80;
+  placeButton(root.child("RollButton"), {left + (panel - 340) / 2, y + 30, 340, rollH}, 90);
+  y += rollH + 45;
   // The speed and skip buttons share a row below it; in a narrow panel their texts take the
   // icons' room.
   const float half = (panel - 10) / 2;
   const float icon = half < kIconlessButton ? 0.f : 44.f;
-  placeButton(root.child(GameSpeed::kButton), {left, y, half, 80}, icon);
-  placeButton(root.child(GameSpeed::kSkip), {left + half + 10, y, half, 80}, icon);
-  y += 110;
+  placeButton(root.child(GameSpeed::kButton), {left, y, half, rowH}, icon);
+  placeButton(root.child(GameSpeed::kSkip), {left + half + 10, y, half, rowH}, icon);
+  y += rowH + 25;
   const float pendingH = pendingHeight(panel);
   placePending(root, {left, y, panel, pendingH});
   MessageViews::placeLine(root, {left, y + pendingH + 20, panel, 110});

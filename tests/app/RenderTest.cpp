@@ -508,9 +508,14 @@ TEST_P(LanguageRenderTest, TheSpeedControlFitsBesideTheRestOfThePanelAtEverySize
   }
   const char* const others[] = {"RollButton",    "PlayerButton1", "PlayerButton2", "PlayerButton3",
                                 "PlayerButton4", "MessageView",   "PendingView"};
-  for (const Size size : {kSizes[0], kSizes[1], kSizes[2], kSizes[3], Size{800, 600}}) {
+  // A window of 16:10 leaves the least room below two rows of seats.
+  for (const Size size :
+       {kSizes[0], kSizes[1], kSizes[2], kSizes[3], Size{800, 600}, Size{1440, 900}}) {
     ASSERT_TRUE(app->setSize(size.w, size.h));
     EXPECT_FALSE(overlap(speed.rect(), view(GameSpeed::kSkip).rect()));
+    const Rect line = view("MessageView").rect();
+    EXPECT_LE(line.y + line.h, root().rect().h)
+        << "the message line leaves the window at " << size.w << "x" << size.h;
     for (const char* mine : {GameSpeed::kButton, GameSpeed::kSkip}) {
       for (const char* other : others) {
         EXPECT_FALSE(overlap(view(mine).rect(), view(other).rect()))
