@@ -85,6 +85,11 @@ Color Game::getPlayerColor(const std::string& color) {
   return Color::BLUE;
 }
 
+int Game::pawnSpeed(const Preferences& prefs) {
+  return GamePrefs::position(prefs, GamePrefs::PAWN_SPEED, 0,
+                             static_cast<int>(GamePrefs::pawnSpeedKeys.size()));
+}
+
 void Game::setGameProperty(const Preferences& prefs) {
   PLAYER_COUNT = GamePrefs::position(prefs, GamePrefs::PLAYER_COUNT, 2, 3) + 2;
   int money = GamePrefs::position(prefs, GamePrefs::START_MONEY, 2,
@@ -95,7 +100,7 @@ void Game::setGameProperty(const Preferences& prefs) {
   GAME_TIME = gameTimeOf(prefs.getText(GamePrefs::GAME_TIME, "Limit Yok")).value_or(0);
   // The stored position is the number of estates; the list's texts are only for display.
   RANDOM_MODE = GamePrefs::position(prefs, GamePrefs::RANDOM_MODE, 0, GamePrefs::randomCount);
-  PAWN_SPEED = prefs.getInt(GamePrefs::PAWN_SPEED, 0) == 1 ? 1 : 0;
+  PAWN_SPEED = pawnSpeed(prefs);
   HOME_TYPE = GamePrefs::position(prefs, GamePrefs::HOME_TYPE, 0,
                                   static_cast<int>(GamePrefs::homeType.size()));
   PAWN_TYPE = GamePrefs::position(prefs, GamePrefs::PAWN_TYPE, 0,

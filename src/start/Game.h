@@ -72,6 +72,9 @@ class Game {
   // estate change hands alone): their levels need no longer be even.
   std::set<std::string> splitGroups;
 
+  // The stored pawn speed's position (0 normal, 1 fast, 2 instant); 0 when it names none.
+  static int pawnSpeed(const Preferences& prefs);
+
  private:
   void setGameProperty(const Preferences& prefs);
 };

@@ -80,6 +80,8 @@ bool GameBoardCreator::loadGame(const Board* parsed, const Restore& restore) {
   const bool resuming = gameType == "loadGame" && restore;
   if (resuming) {
     startError_ = restore(*myGame, *board);
+    // The saved game carries no speed: it goes at the one chosen now.
+    myGame->PAWN_SPEED = Game::pawnSpeed(host.prefs);
   } else {
     startError_ = newGame(*myGame, *board, host.prefs, host.random, parsed);
   }
@@ -172,8 +174,10 @@ void GameBoardCreator::PlayerSprites(Player& player) {
 }
 
 void GameBoardCreator::setPawnSpeed() {
-  if (myGame->PAWN_SPEED != 1) return;
-  for (FollowThePath& path : pawnPaths) path.moveSpeed = FollowThePath::kFastSpeed;
+  // At instant speed no walk is shown; one already under way finishes at the fast pace.
+  const float speed =
+      myGame->PAWN_SPEED == 0 ? FollowThePath::kNormalSpeed : FollowThePath::kFastSpeed;
+  for (FollowThePath& path : pawnPaths) path.moveSpeed = speed;
 }
 
 void GameBoardCreator::setActiveButton() {

@@ -48,6 +48,9 @@ class GameBoardCreator {
   // A board in play (a resumed game) may carry buildings.
   static std::string checkBoard(const Board& board, bool inPlay = false);
 
+  // Every pawn walks at the speed of the game's PAWN_SPEED.
+  void setPawnSpeed();
+
   // A view of the game scene by name (remembered after the first search).
   View* view(const std::string& name) { return views_.find(name); }
 
@@ -72,7 +75,6 @@ class GameBoardCreator {
  private:
   void showSeats();
   void PlayerSprites(Player& player);
-  void setPawnSpeed();
   void setActiveButton();
   void showMarks();
 

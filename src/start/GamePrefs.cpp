@@ -77,7 +77,7 @@ const std::vector<GamePrefs::Choice>& GamePrefs::choices() {
       {TP_TYPE, static_cast<int>(playerTypeList.size())},
       {PLAYER_COUNT, 3},
       {START_MONEY, static_cast<int>(moneyList.size())},
-      {PAWN_SPEED, 2},
+      {PAWN_SPEED, static_cast<int>(pawnSpeedKeys.size())},
       {LANGUAGE, static_cast<int>(langs.size())},
       {RANDOM_MODE, randomCount},
       {HOME_TYPE, static_cast<int>(homeType.size())},

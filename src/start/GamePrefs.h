@@ -57,6 +57,9 @@ struct GamePrefs {
   static constexpr std::array<std::string_view, 11> langs = {"tr", "en", "fr", "de", "id", "it",
                                                              "pt", "ru", "es", "pl", "hi"};
   static constexpr std::array<std::string_view, 2> boardType = {"world", "vasteria"};
+  // The pawn speed's positions, as text keys: normal, fast, and instant (the dice, the walk and
+  // the money are not animated).
+  static constexpr std::array<const char*, 3> pawnSpeedKeys = {"normal", "fast", "instant"};
   // Random estates per player: positions 0 … 3 mean 0 … 3 estates.
   static constexpr int randomCount = 4;
 

@@ -48,8 +48,7 @@ bool ComputerTurn::held() const {
 }
 
 double ComputerTurn::pauseFor() const {
-  if (e.instant) return 0;
-  return e.state().step == Step::ShowingCard ? kCardPause : kPause;
+  return e.speed.computerPause(e.state().step == Step::ShowingCard);
 }
 
 void ComputerTurn::consider() {

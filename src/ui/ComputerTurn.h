@@ -16,11 +16,9 @@ class GamePresenter;
 // can follow), and carried out through the same actions a person's clicks become. What it
 // builds, and what it sells and mortgages to pay a debt, is shown first in its summary
 // dialog and carried out when a person closes it; its answer to a trade offer is shown the
-// same way. Its cards stay on screen for two seconds.
+// same way. Its pauses and the time its cards stay on screen follow the game's speed.
 class ComputerTurn {
  public:
-  static constexpr double kPause = 0.6;
-  static constexpr double kCardPause = 2.0;
   static constexpr const char* kRoutine = "computer turn";
 
   explicit ComputerTurn(GamePresenter& presenter);

@@ -7,7 +7,13 @@
 namespace zk {
 
 void DiceRoll::startThrow() {
-  e.host.scheduler.start("RollTheDice", RollTheDice());
+  e.host.scheduler.start(kRoutine, RollTheDice());
+}
+
+void DiceRoll::finish() {
+  if (!e.host.scheduler.isRunning(kRoutine)) return;
+  e.host.scheduler.stop(kRoutine);
+  showFaces(e.state().dice1, e.state().dice2);
 }
 
 void DiceRoll::showFaces(int dice1, int dice2) {
@@ -16,8 +22,11 @@ void DiceRoll::showFaces(int dice1, int dice2) {
 }
 
 Routine DiceRoll::RollTheDice() {
-  for (const auto& [dice1, dice2] : e.rules.turn.spins()) {
-    showFaces(dice1, dice2);
+  const auto& spins = e.rules.turn.spins();
+  const std::size_t every = static_cast<std::size_t>(e.speed.spinsShownEvery());
+  // The spins shown end with the last one drawn.
+  for (std::size_t i = (spins.size() - 1) % every; i < spins.size(); i += every) {
+    showFaces(spins[i].first, spins[i].second);
     co_await e.host.scheduler.waitSeconds(kSpinSeconds);
   }
   showFaces(e.state().dice1, e.state().dice2);

@@ -16,6 +16,7 @@ GamePresenter::GamePresenter(GameBoardCreator& creator, GameRules& gameRules, bo
       rules(gameRules),
       instant(instantly),
       audio(creator.host.audio),
+      speed(*this),
       money(*this),
       walk(*this),
       dice(*this),
@@ -63,10 +64,12 @@ void GamePresenter::start() {
   frameCallback_ = host.scheduler.addFrameCallback([this](double dt) {
     walk.step(dt);
     flow.GameIsTouchable();
+    if (!instant) speed.step();
     if (!instant) hover.step(dt);
   });
   listener_ = rules.events().addListener([this](const GameEvent& event) { onEvent(event); });
   properties.start();
+  speed.start();
   log.start();
   handOver.start();
   ending.start();
@@ -99,13 +102,15 @@ void GamePresenter::sync() {
         properties.auction.refresh();
       }
       if (!state().shown()) break;
-      if (!instant) {
+      if (!skipsAnimations()) {
         if (!presenting_) {
           presenting_ = true;
           present(step);
         }
         break;
       }
+      // At the instant speed the pawn still ends up on its square.
+      if (!instant && step == Step::Walking) walk.walkAtOnce();
       Outcome outcome = rules.acknowledge();
       if (!outcome) throw std::runtime_error(outcome.refused);
     }
@@ -120,6 +125,20 @@ void GamePresenter::sync() {
 void GamePresenter::presented() {
   presenting_ = false;
   act("presentation", [this] { return rules.acknowledge(); });
+}
+
+bool GamePresenter::animating() const {
+  return (presenting_ && state().shown()) || runningMoneyAnimations > 0 || walk.isWalking();
+}
+
+void GamePresenter::finishAnimation() {
+  if (instant) return;
+  // The shown step waits for one of these; it goes on once they all stand at their end.
+  const bool waited = presenting_ && state().shown();
+  dice.finish();
+  walk.finish();
+  money.finish();
+  if (waited) presented();
 }
 
 void GamePresenter::enter(Step step) {

@@ -16,6 +16,7 @@
 #include "ui/EndOfGame.h"
 #include "ui/EventMessages.h"
 #include "ui/GameLog.h"
+#include "ui/GameSpeed.h"
 #include "ui/HandOver.h"
 #include "ui/HoverCard.h"
 #include "ui/JailDialog.h"
@@ -57,6 +58,14 @@ class GamePresenter {
   void sync();
   // A shown step's presentation has ended.
   void presented();
+  // Whether the shown steps are acknowledged at once: instant presentation, or the instant
+  // speed in the window.
+  bool skipsAnimations() const { return speed.skipsAnimations(); }
+  // Something is animated now: the dice, a walk or money.
+  bool animating() const;
+  // Ends the running animations at their final state and lets the game go on, as if they
+  // had run to their end.
+  void finishAnimation();
 
   View& need(const std::string& name) const;
   View* find(const std::string& name) const;
@@ -90,6 +99,7 @@ class GamePresenter {
   // Money animations running now; the board stays locked while any runs.
   int runningMoneyAnimations = 0;
   AudioController audio;
+  GameSpeed speed;
   MoneyAnimation money;
   PawnWalk walk;
   DiceRoll dice;

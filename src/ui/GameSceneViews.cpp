@@ -10,6 +10,7 @@
 #include "ui/ComputerViews.h"
 #include "ui/DeedPresenter.h"
 #include "ui/EndViews.h"
+#include "ui/GameSpeed.h"
 #include "ui/HandOverViews.h"
 #include "ui/HoverCard.h"
 #include "ui/MessageViews.h"
@@ -67,9 +68,12 @@ std::string deedIcon(DeedPresenter::Icon icon) {
 }
 
 // Keys for the common answers: R or Space rolls, B buys, N declines, Y or Enter confirms,
-// C or Backspace cancels. A dialog's keys act only while it is the dialog on top.
+// C or Backspace cancels; S changes the speed, F finishes the running animation. A dialog's
+// keys act only while it is the dialog on top.
 void bindShortcuts(View& root) {
   addShortcuts(root.find("RollButton"), "r \r");
+  addShortcuts(root.find(GameSpeed::kButton), "s");
+  addShortcuts(root.find(GameSpeed::kSkip), "f");
   addShortcuts(root.find("BtnBuy"), "by\r");
   addShortcuts(root.find("BtnNotBuy"), "nc\b");
   for (const char* confirm : {"InfoOK", "JailOK"}) addShortcuts(root.find(confirm), "y\r");
@@ -106,6 +110,8 @@ void buildSeats(View& root) {
   }
   View& roll = addButton(root, "RollButton");
   roll.child(1)->setSprite("Textures/UI/roll");
+  addButton(root, GameSpeed::kButton);
+  addButton(root, GameSpeed::kSkip).child(1)->setSprite("Textures/UI/skip");
   View& pending = add(root, "PendingView", ViewKind::Panel);
   pending.setShown(false);
   pending.setTint(kPendingTint);
@@ -244,6 +250,9 @@ void placeSeat(View& root, int seat, Rect rect) {
   }
 }
 
+// Narrower than this, a button of the speed row shows no icon.
+constexpr float kIconlessButton = 240;
+
 // Narrower than this, the pending panel's cancel button goes below its texts.
 constexpr float kPendingWide = 700;
 float pendingHeight(float width) {
@@ -280,6 +289,8 @@ void layoutPortrait(View& root, float height, int seats) {
   }
   MessageViews::placeLine(root, {10, top + seatH + 20, GameSceneViews::kWidth - 20, 90});
   placeButton(root.child("RollButton"), {330, top + seatH + 130, 340, 130}, 90);
+  placeButton(root.child(GameSpeed::kButton), {5, top + seatH + 150, 315, 90});
+  placeButton(root.child(GameSpeed::kSkip), {680, top + seatH + 150, 315, 90});
   placePending(root, {100, top + seatH + 290, 800, 150});
 }
 
@@ -305,8 +316,19 @@ float layoutLandscape(View& root, float width, int seats) {
     y += (seats > 2 ? 2 * seatH + 50 : seatH);
   }
   const float seatsBottom = y;
-  placeButton(root.child("RollButton"), {left + (panel - 340) / 2, y + 40, 340, 130}, 90);
-  y += 200;
+  // Below two rows of seats, a window of 16:10 has room left for the buttons only if they
+  // are lower.
+  const bool compact = panel < GameSceneViews::kSeatRowPanel;
+  const float rollH = compact ? 110 : 130, rowH = compact ? 70 : 80;
+  placeButton(root.child("RollButton"), {left + (panel - 340) / 2, y + 30, 340, rollH}, 90);
+  y += rollH + 45;
+  // The speed and skip buttons share a row below it; in a narrow panel their texts take the
+  // icons' room.
+  const float half = (panel - 10) / 2;
+  const float icon = half < kIconlessButton ? 0.f : 44.f;
+  placeButton(root.child(GameSpeed::kButton), {left, y, half, rowH}, icon);
+  placeButton(root.child(GameSpeed::kSkip), {left + half + 10, y, half, rowH}, icon);
+  y += rowH + 25;
   const float pendingH = pendingHeight(panel);
   placePending(root, {left, y, panel, pendingH});
   MessageViews::placeLine(root, {left, y + pendingH + 20, panel, 110});

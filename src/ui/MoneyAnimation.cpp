@@ -13,6 +13,14 @@
 
 namespace zk {
 
+namespace {
+
+// The animations a shown step waits for, and the others.
+constexpr const char* kWaits = "WaitForAnimation";
+constexpr const char* kShows = "PlayMoneyTextAnimation";
+
+}  // namespace
+
 View* MoneyAnimation::labelOf(const Player& player, const char* suffix) const {
   int no = player.getPlayerNo();
   if (no < 1 || no > 4) return nullptr;
@@ -113,9 +121,9 @@ void MoneyAnimation::hideLabels(const Shown& shown) {
 
 Routine MoneyAnimation::PlayMoneyTextAnimation(Labels labels, std::string amount, bool waits) {
   Shown shown = showLabels(labels, amount);
-  co_await e.host.scheduler.waitSeconds(kShowSeconds);
+  co_await e.host.scheduler.waitSeconds(e.speed.moneySeconds());
   hideLabels(shown);
-  co_await e.host.scheduler.waitSeconds(kFadeSeconds);
+  co_await e.host.scheduler.waitSeconds(e.speed.moneyFadeSeconds());
   --e.runningMoneyAnimations;
   // The turn goes on exactly when the animation it waits for ends.
   if (waits) e.presented();
@@ -127,7 +135,20 @@ Routine MoneyAnimation::WaitForAnimations() {
 }
 
 void MoneyAnimation::waitForAll() {
-  e.host.scheduler.start("WaitForAnimation", WaitForAnimations());
+  e.host.scheduler.start(kWaits, WaitForAnimations());
+}
+
+void MoneyAnimation::finish() {
+  if (e.runningMoneyAnimations == 0) return;
+  e.host.scheduler.stop(kWaits);
+  e.host.scheduler.stop(kShows);
+  std::vector<View*> labels;
+  for (const auto& child : e.c.scene.children()) {
+    if (child->tag() == "MoneyAnim") labels.push_back(child.get());
+  }
+  for (View* label : labels) e.c.scene.removeChild(label);
+  e.runningMoneyAnimations = 0;
+  refreshBudgets();
 }
 
 Routine MoneyAnimation::ShowForOneFrame() {
@@ -138,16 +159,16 @@ Routine MoneyAnimation::ShowForOneFrame() {
 
 void MoneyAnimation::show(const GameEvent& event) {
   const bool waits = event.a != 0;
-  if (e.instant) {
+  if (e.skipsAnimations()) {
     e.audio.PlayPayment(e.game());
     refreshBudgets();
     // Shown at once, money still locks the board until the next frame, as it does while it
     // moves in the window.
-    if (!waits) e.host.scheduler.start("PlayMoneyTextAnimation", ShowForOneFrame());
+    if (!waits) e.host.scheduler.start(kShows, ShowForOneFrame());
     return;
   }
   const BoardItem* item = event.square >= 0 ? e.board().getItem(event.square) : nullptr;
-  e.host.scheduler.start(waits ? "WaitForAnimation" : "PlayMoneyTextAnimation",
+  e.host.scheduler.start(waits ? kWaits : kShows,
                          PlayMoneyTextAnimation(findAnimText(item, toText(event.money)),
                                                 std::to_string(event.amount), waits));
 }

@@ -13,11 +13,10 @@ struct GameEvent;
 
 // Money rising from and falling onto the players' budget labels. An animation the turn waits
 // for acknowledges it when it ends; the others only show. Every animation shows labels of its
-// own (copies of the player's label), so two at once never clear each other's.
+// own (copies of the player's label), so two at once never clear each other's. How long a
+// label stays depends on the game's speed.
 class MoneyAnimation {
  public:
-  static constexpr double kShowSeconds = 1.2;
-  static constexpr double kFadeSeconds = 0.2;
   // Design units between two labels of one player shown at once.
   static constexpr float kStackGap = 4.f;
   // Labels of one player shown at once that still find a free place.
@@ -39,6 +38,9 @@ class MoneyAnimation {
   void show(const GameEvent& event);
   // Acknowledges the shown step once no money animation runs any more.
   void waitForAll();
+  // Every running animation ends now; the step waiting for one is acknowledged by the
+  // caller.
+  void finish();
   void refreshBudgets();
 
  private:

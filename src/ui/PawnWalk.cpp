@@ -12,7 +12,23 @@ namespace zk {
 void PawnWalk::startWalk() {
   const int seat = e.game().activePlayer;
   MovePlayer(seat, e.state().moveValue < 0);
-  e.host.scheduler.start("getModifierListener", waitForWalk(seat));
+  e.host.scheduler.start(kRoutine, waitForWalk(seat));
+}
+
+void PawnWalk::walkAtOnce() {
+  MovePlayer(e.game().activePlayer, e.state().moveValue < 0);
+  finish();
+}
+
+void PawnWalk::finish() {
+  e.host.scheduler.stop(kRoutine);
+  // Long enough to reach any waypoint in one step; a walk never passes more than the 40.
+  constexpr double kAtOnce = 1e6;
+  for (int seat = 0; seat < 4; ++seat) {
+    for (int steps = 0; e.c.pawnPaths[seat].moveAllowed && steps <= 40; ++steps) {
+      stepPawn(seat, kAtOnce);
+    }
+  }
 }
 
 Routine PawnWalk::waitForWalk(int seat) {

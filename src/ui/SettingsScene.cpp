@@ -70,7 +70,10 @@ const Dropdown kDropdowns[] = {
      }},
     {"dropPawnSpeed", GamePrefs::PAWN_SPEED,
      [](const Host& host) {
-       return keysIn(host.localization, {"normal", "fast"});
+       Texts out;
+       for (const char* key : GamePrefs::pawnSpeedKeys)
+         out.push_back(host.localization.textOr(key, key));
+       return out;
      }},
     {"dropLanguage", GamePrefs::LANGUAGE,
      [](const Host& host) {

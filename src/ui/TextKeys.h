@@ -6,7 +6,7 @@ namespace zk {
 
 // Every text key the interface looks up, apart from the square names and card texts that the
 // board definition files supply. Each language table must carry all of them.
-inline constexpr std::array<std::string_view, 228> kTextKeys = {
+inline constexpr std::array<std::string_view, 233> kTextKeys = {
     // Main menu buttons.
     "main_new",          // start a new game
     "main_load",         // continue the saved game
@@ -114,6 +114,7 @@ inline constexpr std::array<std::string_view, 228> kTextKeys = {
     "android",     // seat kind: the computer
     "normal",      // pawn speed
     "fast",        // pawn speed
+    "instant",     // pawn speed: nothing is animated
     "turkish",     // language name
     "english",     // language name
     "french",      // language name
@@ -140,6 +141,10 @@ inline constexpr std::array<std::string_view, 228> kTextKeys = {
 
     // Game screen.
     "roll_dice",        // the roll button
+    "speed_normal",     // the speed button at the normal speed
+    "speed_fast",       // the speed button at the fast speed
+    "speed_instant",    // the speed button at the instant speed (nothing animated)
+    "skip_animation",   // finishes the running animation at once
     "pending_payment",  // shown while a person raises money for a payment or a buy
     "pending_owed",     // over it: %1$s the amount to pay, %2$s what the budget still lacks
 

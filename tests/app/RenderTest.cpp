@@ -15,6 +15,7 @@
 #include "ui/AuctionPresenter.h"
 #include "ui/FramedGameScene.h"
 #include "ui/GamePresenter.h"
+#include "ui/GameSpeed.h"
 #include "ui/HandOverViews.h"
 #include "ui/MessageViews.h"
 #include "ui/TextKeys.h"
@@ -354,6 +355,12 @@ TEST_P(LanguageRenderTest, ButtonTextsKeepTheirNormalSize) {
       buttons.measure(deedButton);
     }
   }
+  // The speed button shows each level's text in turn.
+  ASSERT_TRUE(app->loadScene(1));
+  for (int level = 0; level < 3; ++level) {
+    view(GameSpeed::kButton).click();
+    buttons.measure(view(GameSpeed::kButton));
+  }
   for (const std::string& text : buttons.shrunk) ADD_FAILURE() << text;
   RecordProperty("smallest_button_type", std::to_string(buttons.smallest));
   std::printf("[ %s ] smallest button type: %.0f%% of normal (\"%s\")\n", GetParam().c_str(),
@@ -480,6 +487,42 @@ TEST_P(LanguageRenderTest, EveryPageOfTheRulesFitsAtEverySize) {
     ++pages;
   } while (next.isEnabled() && next.click());
   EXPECT_GE(pages, 4);
+}
+
+// The panel's speed control: each level's text fits at every size, and neither of its
+// buttons covers the roll button, a seat, the message line or the pending payment.
+TEST_P(LanguageRenderTest, TheSpeedControlFitsBesideTheRestOfThePanelAtEverySize) {
+  open(720, 1280);
+  ASSERT_TRUE(app->setLanguage(GetParam()));
+  ASSERT_TRUE(app->loadScene(1));
+  view("PendingView").setShown(true);
+  View& speed = view(GameSpeed::kButton);
+  for (int level = 0; level < 3; ++level) {
+    const std::string what = "the speed button showing \"" + speed.child(0)->text() + "\"";
+    expectFits(what);
+    for (const auto& overflow : app->measure(800, 600)) {
+      ADD_FAILURE() << what << " at 800x600: \"" << overflow.text << "\" overflows "
+                    << overflow.view;
+    }
+    speed.click();
+  }
+  const char* const others[] = {"RollButton",    "PlayerButton1", "PlayerButton2", "PlayerButton3",
+                                "PlayerButton4", "MessageView",   "PendingView"};
+  // A window of 16:10 leaves the least room below two rows of seats.
+  for (const Size size :
+       {kSizes[0], kSizes[1], kSizes[2], kSizes[3], Size{800, 600}, Size{1440, 900}}) {
+    ASSERT_TRUE(app->setSize(size.w, size.h));
+    EXPECT_FALSE(overlap(speed.rect(), view(GameSpeed::kSkip).rect()));
+    const Rect line = view("MessageView").rect();
+    EXPECT_LE(line.y + line.h, root().rect().h)
+        << "the message line leaves the window at " << size.w << "x" << size.h;
+    for (const char* mine : {GameSpeed::kButton, GameSpeed::kSkip}) {
+      for (const char* other : others) {
+        EXPECT_FALSE(overlap(view(mine).rect(), view(other).rect()))
+            << mine << " covers " << other << " at " << size.w << "x" << size.h;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageRenderTest,

@@ -8,9 +8,11 @@
 #include "../host/TestSupport.h"
 #include "dealing/GameRules.h"
 #include "host/Host.h"
+#include "start/GameBoardCreator.h"
 #include "start/GamePrefs.h"
 #include "ui/FramedGameScene.h"
 #include "ui/GamePresenter.h"
+#include "ui/GameSpeed.h"
 #include "ui/MenuScene.h"
 #include "ui/PersonDriver.h"
 #include "ui/ZelkaroShell.h"
@@ -107,6 +109,21 @@ TEST_F(MenuSceneTest, ContinueIsUsableExactlyWhenASavedGameExistsAndResumesTheSa
     EXPECT_TRUE(view("OwnerColors").child(std::to_string(item->getBoardOrder()))->isShown())
         << item->getBoardOrder();
   }
+}
+
+// A saved game carries no speed: a resumed game goes at the one chosen now.
+TEST_F(MenuSceneTest, AResumedGameGoesAtTheSpeedStoredNow) {
+  playNewGame(2);
+  game()->onEscape();
+  click("BtnExitYes");
+  ASSERT_NE(menu(), nullptr);
+  host->prefs.setInt(GamePrefs::PAWN_SPEED, GameSpeed::kFast);
+  click("BtnLoadGame");
+  ASSERT_NE(game(), nullptr);
+  ASSERT_TRUE(game()->started()) << game()->creator().startError();
+  EXPECT_EQ(game()->presenter().speed.level(), GameSpeed::kFast);
+  EXPECT_EQ(game()->creator().pawnPaths[0].moveSpeed, FollowThePath::kFastSpeed);
+  EXPECT_EQ(view(GameSpeed::kButton).child(0)->text(), host->localization.textOr("speed_fast"));
 }
 
 // Escape closes what a person opened to look (a deed card, the game log) before it offers to
@@ -220,7 +237,9 @@ TEST(GamePrefsMendTest, ValuesOutsideTheirListsAndDuplicateColoursAreMended) {
   };
   const Case cases[] = {{GamePrefs::LANGUAGE, 11, 1},  {GamePrefs::LANGUAGE, -1, 1},
                         {GamePrefs::BOARD_TYPE, 2, 0}, {GamePrefs::PLAYER_COUNT, 3, 2},
-                        {GamePrefs::AUTO_SAVE, 5, 1},  {GamePrefs::START_MONEY, 4, 4}};
+                        {GamePrefs::AUTO_SAVE, 5, 1},  {GamePrefs::START_MONEY, 4, 4},
+                        {GamePrefs::PAWN_SPEED, 1, 1}, {GamePrefs::PAWN_SPEED, 2, 2},
+                        {GamePrefs::PAWN_SPEED, 3, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
     host.prefs.setInt(c.key, c.stored);

@@ -62,7 +62,7 @@ const Bound kBound[] = {
     {"dropSPColor", GamePrefs::SP_COLOR, 0},       {"dropTPColor", GamePrefs::TP_COLOR, 1},
     {"dropFPType", GamePrefs::FP_TYPE, 0},         {"dropSPType", GamePrefs::SP_TYPE, 0},
     {"dropTPType", GamePrefs::TP_TYPE, 0},         {"dropPlayerCount", GamePrefs::PLAYER_COUNT, 1},
-    {"dropStartMoney", GamePrefs::START_MONEY, 4}, {"dropPawnSpeed", GamePrefs::PAWN_SPEED, 1},
+    {"dropStartMoney", GamePrefs::START_MONEY, 4}, {"dropPawnSpeed", GamePrefs::PAWN_SPEED, 2},
     {"dropRandomMode", GamePrefs::RANDOM_MODE, 3}, {"dropHomeType", GamePrefs::HOME_TYPE, 2},
     {"dropPawnType", GamePrefs::PAWN_TYPE, 1},     {"dropPlayerType", GamePrefs::PLAYER_TYPE, 1},
     {"dropPayType", GamePrefs::PAY_TYPE, 1},       {"dropBoard", GamePrefs::BOARD_TYPE, 1},
@@ -91,6 +91,8 @@ TEST_F(SettingsSceneTest, ShowsWhatIsStored) {
   EXPECT_EQ(view("fpName").text(), "Şule Çağ");
   EXPECT_EQ(shown("dropColor"), "Yellow");
   EXPECT_EQ(shown("dropStartMoney"), "300,000");
+  EXPECT_EQ(view("dropPawnSpeed").options().size(), 3u);
+  EXPECT_EQ(shown("dropPawnSpeed"), "Instant");
   EXPECT_EQ(shown("dropRandomMode"), host->localization.textOr("estate3"));
   EXPECT_EQ(view("lblYour").text(), host->localization.textOr("settings_your_name"));
 }
@@ -129,7 +131,8 @@ TEST_F(SettingsSceneTest, AStoredValueOutsideItsListShowsTheDefault) {
                        {"dropStartMoney", GamePrefs::START_MONEY, 5, 2},
                        {"dropBoard", GamePrefs::BOARD_TYPE, 2, 0},
                        {"dropPawnType", GamePrefs::PAWN_TYPE, 1 << 30, 0},
-                       {"dropFPType", GamePrefs::FP_TYPE, 2, 1}};
+                       {"dropFPType", GamePrefs::FP_TYPE, 2, 1},
+                       {"dropPawnSpeed", GamePrefs::PAWN_SPEED, 3, 0}};
   for (const Bad& bad : cases) host->prefs.setInt(bad.key, bad.stored);
   host->prefs.setText(GamePrefs::RANDOM_MODE, "three");
   host->prefs.setInt(GamePrefs::DICE_ROLL_SOUND, 7);
