@@ -48,30 +48,13 @@ int BoardStatistics::currentRent(const BoardItem& item) {
 }
 
 PlayerFigures& BoardStatistics::figuresOf(const Player* player) const {
-  const Board& now = board();
-  if (&now != myFiguresBoard || now.stateVersion() != myFiguresVersion) {
-    // Another board, or more players asked about than a game seats: start afresh.
-    if (&now != myFiguresBoard || myFigures.size() > myGame.players.size() + 1) myFigures.clear();
-    for (auto& figures : myFigures) figures->forget();
-    myFiguresBoard = &now;
-    myFiguresVersion = now.stateVersion();
-  }
-  for (auto& figures : myFigures) {
-    if (figures->player == player) return *figures;
-  }
-  myFigures.push_back(std::make_unique<PlayerFigures>(player));
-  return *myFigures.back();
+  return myFigures.of(board(), player, myGame.players.size());
 }
 
 template <typename T, typename Compute>
 const T& BoardStatistics::remember(const Player* player, PlayerFigures::Figure figure,
                                    T PlayerFigures::*slot, Compute compute) const {
-  PlayerFigures& figures = figuresOf(player);
-  if (!figures.has(figure)) {
-    figures.*slot = compute();
-    figures.mark(figure);
-  }
-  return figures.*slot;
+  return remembered(figuresOf(player), figure, slot, compute);
 }
 
 std::int64_t BoardStatistics::diceSeen(int distance) const {
@@ -273,17 +256,19 @@ double BoardStatistics::getLandingWeight(int distance) {
 std::vector<OrderedMap<int, const Player*>> BoardStatistics::getDiceOfPlayer(const Player& player) {
   otherPlayerDiceList.clear();
   std::vector<OrderedMap<int, const Player*>> result;
-  Squares lands = getLands(player);
+  const Squares& lands = getLands(player);
   if (lands.empty()) return result;
   for (const auto& [other, position] : getPlayerAndPositions(player)) {
     OrderedMap<int, const Player*> reach;
     for (const BoardItem* square : lands) {
-      for (int d = 2; d <= 12; ++d) {
-        int target = position + d;
-        if (target > 39) target -= 40;
-        if (square->getBoardOrder() != target) continue;
+      // The one distance 2 … 12 (if any) whose target, wrapped once past 39, is the square.
+      for (int d : {square->getBoardOrder() - position, square->getBoardOrder() + 40 - position}) {
+        if (d < 2 || d > 12) continue;
+        const int target = position + d > 39 ? position + d - 40 : position + d;
+        if (target != square->getBoardOrder()) continue;
         reach.set(d, other);
         otherPlayerDiceList.push_back(d);
+        break;
       }
     }
     result.push_back(std::move(reach));

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bot/BoardMemo.h"
 #include "bot/OrderedMap.h"
 #include "bot/PlayerFigures.h"
 
@@ -100,11 +100,7 @@ class BoardStatistics {
 
   Game& myGame;
   std::array<std::int64_t, 13> myDiceCounts{};
-  // Each player's figures in its own place, so a list handed out for one player stays where it
-  // is while another player's figures are worked out.
-  mutable std::vector<std::unique_ptr<PlayerFigures>> myFigures;
-  mutable const Board* myFiguresBoard = nullptr;
-  mutable std::uint64_t myFiguresVersion = 0;
+  BoardMemo<PlayerFigures> myFigures;
 };
 
 }  // namespace zk

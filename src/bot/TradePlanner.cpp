@@ -41,11 +41,15 @@ TradePlanner::Squares TradePlanner::getSwapItems4Group(const Player& player, int
   return found;
 }
 
-TradePlanner::Squares TradePlanner::getSwapItems4Group(const Player& player,
-                                                       const std::string& sortType) const {
-  Squares found = getSwapItems4Group(player, 2);
-  sortItem(found, stats.board(), sortType);
-  return found;
+const TradePlanner::Squares& TradePlanner::getSwapItems4Group(const Player& player,
+                                                              const std::string& sortType) const {
+  SortedCandidates& known = candidates_.of(stats.board(), &player, stats.game().players.size());
+  auto [at, fresh] = known.bySort.try_emplace(sortType);
+  if (fresh) {
+    at->second = getSwapItems4Group(player, 2);
+    sortItem(at->second, stats.board(), sortType);
+  }
+  return at->second;
 }
 
 TradePlanner::Squares TradePlanner::getSwapItems4Type(const Player& player,
@@ -111,7 +115,7 @@ TradePlanner::Squares TradePlanner::RemoveSwapItems4List(const Squares& list,
 }
 
 std::optional<Swap> TradePlanner::offerSwapItem(Player& player) const {
-  const Squares candidates = getSwapItems4Group(player, "BreakEven");
+  const Squares& candidates = getSwapItems4Group(player, "BreakEven");
   for (BoardItem* candidate : candidates) {
     if (std::optional<Swap> offer = getSwap4Item(player, *candidate, candidates)) return offer;
   }

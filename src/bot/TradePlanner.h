@@ -1,8 +1,10 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bot/BoardMemo.h"
 #include "model/Swap.h"
 
 namespace zk {
@@ -29,7 +31,8 @@ class TradePlanner {
                                    const Squares& swapItems) const;
   bool getResponseSwapOffer(const Swap& swap) const;
 
-  Squares getSwapItems4Group(const Player& player, const std::string& sortType) const;
+  // Kept until the board changes, as the trades ask them again for every candidate.
+  const Squares& getSwapItems4Group(const Player& player, const std::string& sortType) const;
   Squares getSwapItems4Group(const Player& player, int type) const;
   Squares getSwapItems4Type(const Player& player, const Player& offerPlayer, int type) const;
   int getSwapOfferCount(const BoardItem& swapItem, const Player& swapPlayer,
@@ -43,8 +46,17 @@ class TradePlanner {
   // The ownership types of the squares for the player, reduced to the best one (-1 for none).
   int combinedType(const Squares& squares, const Player& player) const;
 
+  // The squares getSwapItems4Group found for one player, by sort order.
+  struct SortedCandidates {
+    explicit SortedCandidates(const Player* owner) : player(owner) {}
+    void forget() { bySort.clear(); }
+    const Player* player;
+    std::map<std::string, Squares> bySort;
+  };
+
   BoardStatistics& stats;
   const EstateValuation& valuation;
+  BoardMemo<SortedCandidates> candidates_;
 };
 
 }  // namespace zk
