@@ -57,6 +57,14 @@ const T& BoardStatistics::remember(const Player* player, PlayerFigures::Figure f
   return remembered(figuresOf(player), figure, slot, compute);
 }
 
+const std::optional<BoardStatistics::Squares>& BoardStatistics::groupItems(
+    const std::string& groupCode) const {
+  auto& groups = figuresOf(nullptr).groups;
+  auto [at, fresh] = groups.try_emplace(groupCode);
+  if (fresh) at->second = board().getGroupItems(groupCode);
+  return at->second;
+}
+
 std::int64_t BoardStatistics::diceSeen(int distance) const {
   if (distance < 0 || distance >= static_cast<int>(myDiceCounts.size())) return 0;
   return myDiceCounts[static_cast<std::size_t>(distance)];
@@ -261,27 +269,40 @@ std::vector<OrderedMap<int, const Player*>> BoardStatistics::getDiceOfPlayer(con
   for (const auto& [other, position] : getPlayerAndPositions(player)) {
     OrderedMap<int, const Player*> reach;
     for (const BoardItem* square : lands) {
-      // The one distance 2 … 12 (if any) whose target, wrapped once past 39, is the square.
-      for (int d : {square->getBoardOrder() - position, square->getBoardOrder() + 40 - position}) {
-        if (d < 2 || d > 12) continue;
-        const int target = position + d > 39 ? position + d - 40 : position + d;
-        if (target != square->getBoardOrder()) continue;
-        reach.set(d, other);
-        otherPlayerDiceList.push_back(d);
-        break;
-      }
+      const int d = distanceTo(position, *square);
+      if (d == 0) continue;
+      reach.set(d, other);
+      otherPlayerDiceList.push_back(d);
     }
     result.push_back(std::move(reach));
   }
   return result;
 }
 
+int BoardStatistics::distanceTo(int position, const BoardItem& square) {
+  // The one distance 2 … 12 (if any) whose target, wrapped once past 39, is the square.
+  for (int d : {square.getBoardOrder() - position, square.getBoardOrder() + 40 - position}) {
+    if (d < 2 || d > 12) continue;
+    const int target = position + d > 39 ? position + d - 40 : position + d;
+    if (target == square.getBoardOrder()) return d;
+  }
+  return 0;
+}
+
 OrderedMap<std::string, double> BoardStatistics::getDiceProbabilityByGroup(const Player& player) {
+  // getDiceOfPlayer's walk without its lists: a distance occurs at most once per opponent.
+  otherPlayerDiceList.clear();
   OrderedMap<std::string, double> weights;
-  for (const auto& reach : getDiceOfPlayer(player)) {
-    for (const auto& [d, other] : reach) {
-      const BoardItem* square = ahead(other->getBoardLocation(), d);
-      if (square) weights[square->getGroupCode()] += getLandingWeight(d);
+  const Squares& lands = getLands(player);
+  if (lands.empty()) return weights;
+  for (const Player* other : opponents(player)) {
+    const int position = other->getBoardLocation();
+    for (const BoardItem* square : lands) {
+      const int d = distanceTo(position, *square);
+      if (d == 0) continue;
+      otherPlayerDiceList.push_back(d);
+      if (const BoardItem* landed = ahead(position, d))
+        weights[landed->getGroupCode()] += getLandingWeight(d);
     }
   }
   return weights;
@@ -374,7 +395,7 @@ int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const 
                     // The building counter runs on over the groups, as the rule has it.
                     int counter = 0;
                     for (const std::string& code : getOwnerGroup4Player(player)) {
-                      if (auto group = board().getGroupItems(code)) {
+                      if (const auto& group = groupItems(code)) {
                         for (const BoardItem* item : *group) counter += item->getBuildingCount();
                       }
                       result = calculateMinBudget4House(code, counter);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,13 @@ class BoardStatistics {
   int getMortgagePriceNotInGroupAVM(const Player& player) const;
   const SquareValues& getMortgageNotInGroupAVM(const Player& player) const;
 
+  // Board::getGroupItems, kept until the board changes.
+  const std::optional<Squares>& groupItems(const std::string& groupCode) const;
+
   // Not bankrupt and not the player.
   std::vector<const Player*> opponents(const Player& player) const;
+  // The distance 2 … 12 of a throw from the position to the square; 0 when none reaches it.
+  static int distanceTo(int position, const BoardItem& square);
   // The square `distance` steps ahead of a position (none past the board).
   BoardItem* ahead(int position, int distance) const;
   // The rent a square asks at its building level; bare land doubled for a whole group.

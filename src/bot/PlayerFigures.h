@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ struct PlayerFigures {
   void forget() {
     known = 0;
     itemTypes.assign(itemTypes.size(), kUnknownType);
+    groups.clear();
   }
 
   static constexpr std::int8_t kUnknownType = -1;
@@ -73,8 +76,10 @@ struct PlayerFigures {
   OrderedMap<int, int> landStatus;
   OrderedMap<std::string, int> landStatusWCode;
   OrderedMap<std::string, int> homeCounts;
-  // Of the whole board, kept with no player.
+  // Of the whole board, kept with no player: the count of unowned land and the squares of
+  // each group asked for (Board::getGroupItems).
   int landNotOwner = 0;
+  std::map<std::string, std::optional<Squares>> groups;
   // getItemType4Owner of each square, by its place on the board.
   std::vector<std::int8_t> itemTypes;
 };

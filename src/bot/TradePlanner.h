@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ class Player;
 class TradePlanner {
  public:
   using Squares = std::vector<BoardItem*>;
+  using SquaresByType = std::array<Squares, 10>;
   static constexpr int RORODAD_VALUE = 25000;
 
   TradePlanner(BoardStatistics& stats, const EstateValuation& valuation)
@@ -34,7 +36,9 @@ class TradePlanner {
   // Kept until the board changes, as the trades ask them again for every candidate.
   const Squares& getSwapItems4Group(const Player& player, const std::string& sortType) const;
   Squares getSwapItems4Group(const Player& player, int type) const;
-  Squares getSwapItems4Type(const Player& player, const Player& offerPlayer, int type) const;
+  // The player's squares by their ownership type for offerPlayer (AVM 8, BRIDGE 9), each in
+  // board order: one walk for every type an offer draws from.
+  SquaresByType getSwapItems4Types(const Player& player, const Player& offerPlayer) const;
   int getSwapOfferCount(const BoardItem& swapItem, const Player& swapPlayer,
                         int swapItemPrice) const;
   BoardItem* getSelectItem4SwapInList(const Squares& list, const Player& owner, int price) const;
