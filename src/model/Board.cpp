@@ -157,6 +157,7 @@ void Board::copyTo(Board& board) const {
     copy->setRelatedItems(std::move(related));
   }
   board.breakEvenList = breakEvenList;
+  board.noteChange();
   board.sources = sources;
   board.replay(chanceReading_, board.chances);
   board.replay(chestReading_, board.chests);
@@ -178,6 +179,7 @@ bool Board::setGameBreakEven(const std::string& is1) {
   std::string error = BoardFileReader::readBreakEven(*xml, records);
   if (!error.empty()) return reject(path, error);
   breakEvenList.insert(breakEvenList.end(), records.begin(), records.end());
+  noteChange();
   return true;
 }
 

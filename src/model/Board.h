@@ -40,8 +40,8 @@ class Board {
   }
   const std::vector<std::unique_ptr<BoardItem>>& getItems() const { return items; }
   // Changes with every change of a square (owner, building level, mortgage, relations,
-  // figures) and of the squares themselves, and differs between boards: figures read off the
-  // board can be kept while it stays the same.
+  // figures), of the squares themselves and of the break-even records, and differs between
+  // boards: figures read off the board can be kept while it stays the same.
   std::uint64_t stateVersion() const { return version; }
   void noteChange() { ++version; }
   // Replaces the squares; each is given this board.
@@ -61,7 +61,10 @@ class Board {
   const std::string& getGameType() const { return gameType; }
   void setGameType(const std::string& value) { gameType = value; }
   const std::vector<BreakEven>& getBreakEvenList() const { return breakEvenList; }
-  void setBreakEvenList(std::vector<BreakEven> records) { breakEvenList = std::move(records); }
+  void setBreakEvenList(std::vector<BreakEven> records) {
+    breakEvenList = std::move(records);
+    noteChange();
+  }
   Log& getLog() const { return log; }
   // The definition files the parts of the board came from ("BoardXML/<name>.xml"; "" until
   // one is read), so that a problem found later can name its file.
