@@ -87,7 +87,9 @@ BENCHMARK(payRentWithMortgage28)
     ->Arg(101)
     ->Unit(benchmark::kMicrosecond);
 
-// Each decision of one computer turn on the late-game board, asked for seat 1.
+// Each decision of one computer turn on the late-game board, asked for seat 1. With "fresh"
+// the board counts as changed before every decision, so nothing worked out for the last one
+// is kept: the cost in a game, where other turns change the board in between.
 enum Decision { Trade, BuildPrep, Build, Redeem, Debt, Jail, Bid, Answer, WholeTurn };
 
 void lateGameDecision(benchmark::State& state) {
@@ -133,17 +135,22 @@ void lateGameDecision(benchmark::State& state) {
     }
   };
   auctioned.setOwner(nullptr);
+  const bool fresh = state.range(1) != 0;
+  auto decide = [&](int decision) {
+    if (fresh) t.board.noteChange();
+    run(decision);
+  };
   for (auto _ : state) {
     if (state.range(0) == WholeTurn) {
-      for (int d = Trade; d < WholeTurn; ++d) run(d);
+      for (int d = Trade; d < WholeTurn; ++d) decide(d);
     } else {
-      run(static_cast<int>(state.range(0)));
+      decide(static_cast<int>(state.range(0)));
     }
   }
 }
 BENCHMARK(lateGameDecision)
-    ->ArgName("decision")
-    ->DenseRange(Trade, WholeTurn)
+    ->ArgNames({"decision", "fresh"})
+    ->ArgsProduct({benchmark::CreateDenseRange(Trade, WholeTurn, 1), {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

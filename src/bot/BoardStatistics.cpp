@@ -47,89 +47,142 @@ int BoardStatistics::currentRent(const BoardItem& item) {
   return item.getItemRentByType(item.getBuildingType());
 }
 
+PlayerFigures& BoardStatistics::figuresOf(const Player* player) const {
+  return myFigures.of(board(), player, myGame.players.size());
+}
+
+template <typename T, typename Compute>
+const T& BoardStatistics::remember(const Player* player, PlayerFigures::Figure figure,
+                                   T PlayerFigures::*slot, Compute compute) const {
+  return remembered(figuresOf(player), figure, slot, compute);
+}
+
+const std::optional<BoardStatistics::Squares>& BoardStatistics::groupItems(
+    const std::string& groupCode) const {
+  auto& groups = figuresOf(nullptr).groups;
+  auto [at, fresh] = groups.try_emplace(groupCode);
+  if (fresh) at->second = board().getGroupItems(groupCode);
+  return at->second;
+}
+
 std::int64_t BoardStatistics::diceSeen(int distance) const {
   if (distance < 0 || distance >= static_cast<int>(myDiceCounts.size())) return 0;
   return myDiceCounts[static_cast<std::size_t>(distance)];
 }
 
-BoardStatistics::Squares BoardStatistics::getLandItem4Player(const Player& player) const {
-  Squares found;
-  for (const auto& item : board().getItems()) {
-    if (item->getOwner() == &player) found.push_back(item.get());
-  }
-  return found;
+const BoardStatistics::Squares& BoardStatistics::getLandItem4Player(const Player& player) const {
+  return remember(&player, PlayerFigures::LandItems, &PlayerFigures::landItems, [&] {
+    Squares found;
+    for (const auto& item : board().getItems()) {
+      if (item->getOwner() == &player) found.push_back(item.get());
+    }
+    return found;
+  });
 }
 
-BoardStatistics::Squares BoardStatistics::getLands(const Player& player) const {
-  Squares found;
-  const std::string* lastGroup = nullptr;
-  for (const auto& item : board().getItems()) {
-    if (item->getType() != ItemType::LAND) continue;
-    // The cheap tests first: the walk of the group comes last.
-    const bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
-    if (!sameGroup && item->getOwner() != &player) continue;
-    if (!item->isAllOwner()) continue;
-    found.push_back(item.get());
-    lastGroup = &item->getGroupCode();
-  }
-  return found;
+const BoardStatistics::Squares& BoardStatistics::getLands(const Player& player) const {
+  return remember(&player, PlayerFigures::Lands, &PlayerFigures::lands, [&] {
+    Squares found;
+    const std::string* lastGroup = nullptr;
+    for (const auto& item : board().getItems()) {
+      if (item->getType() != ItemType::LAND) continue;
+      // The cheap tests first: the walk of the group comes last.
+      const bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
+      if (!sameGroup && item->getOwner() != &player) continue;
+      if (!item->isAllOwner()) continue;
+      found.push_back(item.get());
+      lastGroup = &item->getGroupCode();
+    }
+    return found;
+  });
 }
 
 int BoardStatistics::getCountLandItem4Player(const Player& player) const {
-  int count = 0;
-  for (const auto& item : board().getItems()) {
-    if (item->getType() == ItemType::LAND && item->getOwner() == &player) ++count;
-  }
-  return count;
+  return remember(&player, PlayerFigures::CountLandItems, &PlayerFigures::countLandItems, [&] {
+    int count = 0;
+    for (const auto& item : board().getItems()) {
+      if (item->getType() == ItemType::LAND && item->getOwner() == &player) ++count;
+    }
+    return count;
+  });
 }
 
 int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
-  std::vector<std::string> codes;
-  for (const BoardItem* item : getLands(player)) {
-    if (std::find(codes.begin(), codes.end(), item->getGroupCode()) == codes.end()) {
-      codes.push_back(item->getGroupCode());
+  return remember(&player, PlayerFigures::CountLandGroups, &PlayerFigures::countLandGroups, [&] {
+    std::vector<const std::string*> codes;
+    for (const BoardItem* item : getLands(player)) {
+      const std::string& code = item->getGroupCode();
+      if (std::none_of(codes.begin(), codes.end(),
+                       [&code](const std::string* seen) { return *seen == code; })) {
+        codes.push_back(&code);
+      }
     }
-  }
-  return static_cast<int>(codes.size());
+    return static_cast<int>(codes.size());
+  });
 }
 
 int BoardStatistics::getLandNotOwner() const {
-  int count = 0;
-  for (const auto& item : board().getItems()) {
-    if (item->getType() == ItemType::LAND && !item->getOwner()) ++count;
-  }
-  return count;
+  return remember(nullptr, PlayerFigures::LandNotOwner, &PlayerFigures::landNotOwner, [&] {
+    int count = 0;
+    for (const auto& item : board().getItems()) {
+      if (item->getType() == ItemType::LAND && !item->getOwner()) ++count;
+    }
+    return count;
+  });
 }
 
-BoardStatistics::Squares BoardStatistics::getNotInGroup(const Player& player) const {
-  Squares lands = getLands(player);
-  Squares found;
-  for (BoardItem* item : getLandItem4Player(player)) {
-    if (std::find(lands.begin(), lands.end(), item) == lands.end()) found.push_back(item);
-  }
-  return found;
+const BoardStatistics::Squares& BoardStatistics::getNotInGroup(const Player& player) const {
+  return remember(&player, PlayerFigures::NotInGroup, &PlayerFigures::notInGroup, [&] {
+    const Squares& lands = getLands(player);
+    Squares found;
+    for (BoardItem* item : getLandItem4Player(player)) {
+      if (std::find(lands.begin(), lands.end(), item) == lands.end()) found.push_back(item);
+    }
+    return found;
+  });
 }
 
-std::vector<std::string> BoardStatistics::getOwnerGroup4Player(const Player& player) const {
-  std::vector<std::string> codes;
-  std::string last = "0";
-  for (const auto& item : board().getItems()) {
-    if (item->getType() != ItemType::LAND || item->getGroupCode() == last) continue;
-    if (item->getOwner() == &player && item->isAllOwner()) codes.push_back(item->getGroupCode());
-    last = item->getGroupCode();
-  }
-  return codes;
+const std::vector<std::string>& BoardStatistics::getOwnerGroup4Player(const Player& player) const {
+  return remember(&player, PlayerFigures::OwnerGroups, &PlayerFigures::ownerGroups, [&] {
+    std::vector<std::string> codes;
+    std::string last = "0";
+    for (const auto& item : board().getItems()) {
+      if (item->getType() != ItemType::LAND || item->getGroupCode() == last) continue;
+      if (item->getOwner() == &player && item->isAllOwner()) codes.push_back(item->getGroupCode());
+      last = item->getGroupCode();
+    }
+    return codes;
+  });
 }
 
 int BoardStatistics::getAVMCount(const Player& player) const {
-  int count = 0;
-  for (const auto& item : board().getItems()) {
-    if (item->getType() == ItemType::AVM && item->getOwner() == &player) ++count;
-  }
-  return count;
+  return remember(&player, PlayerFigures::AvmCount, &PlayerFigures::avmCount, [&] {
+    int count = 0;
+    for (const auto& item : board().getItems()) {
+      if (item->getType() == ItemType::AVM && item->getOwner() == &player) ++count;
+    }
+    return count;
+  });
 }
 
 int BoardStatistics::getItemType4Owner(const BoardItem& item, const Player& player) const {
+  const auto& items = board().getItems();
+  const int order = item.getBoardOrder();
+  // A square off this board (or out of its place) is worked out each time.
+  if (order < 0 || static_cast<std::size_t>(order) >= items.size() ||
+      items[static_cast<std::size_t>(order)].get() != &item) {
+    return itemTypeOf(item, player);
+  }
+  PlayerFigures& figures = figuresOf(&player);
+  if (figures.itemTypes.size() != items.size())
+    figures.itemTypes.assign(items.size(), PlayerFigures::kUnknownType);
+  std::int8_t& type = figures.itemTypes[static_cast<std::size_t>(order)];
+  if (type == PlayerFigures::kUnknownType)
+    type = static_cast<std::int8_t>(itemTypeOf(item, player));
+  return type;
+}
+
+int BoardStatistics::itemTypeOf(const BoardItem& item, const Player& player) const {
   if (item.getType() == ItemType::AVM) return 8;
   if (item.getType() == ItemType::BRIDGE) return 9;
   int h = 0;
@@ -160,29 +213,35 @@ int BoardStatistics::getItemType4Owner(const BoardItem& item, const Player& play
   return h;
 }
 
-OrderedMap<int, int> BoardStatistics::getLandStatus4Player(const Player& player) const {
-  OrderedMap<int, int> counts;
-  for (const BoardItem* item : getLandItem4Player(player))
-    ++counts[getItemType4Owner(*item, player)];
-  return counts;
+const OrderedMap<int, int>& BoardStatistics::getLandStatus4Player(const Player& player) const {
+  return remember(&player, PlayerFigures::LandStatus, &PlayerFigures::landStatus, [&] {
+    OrderedMap<int, int> counts;
+    for (const BoardItem* item : getLandItem4Player(player))
+      ++counts[getItemType4Owner(*item, player)];
+    return counts;
+  });
 }
 
-OrderedMap<std::string, int> BoardStatistics::getLandStatusWCode4Player(
+const OrderedMap<std::string, int>& BoardStatistics::getLandStatusWCode4Player(
     const Player& player) const {
-  OrderedMap<std::string, int> types;
-  for (const BoardItem* item : getLandItem4Player(player)) {
-    if (!types.contains(item->getGroupCode())) {
-      types.set(item->getGroupCode(), getItemType4Owner(*item, player));
+  return remember(&player, PlayerFigures::LandStatusWCode, &PlayerFigures::landStatusWCode, [&] {
+    OrderedMap<std::string, int> types;
+    for (const BoardItem* item : getLandItem4Player(player)) {
+      if (!types.contains(item->getGroupCode())) {
+        types.set(item->getGroupCode(), getItemType4Owner(*item, player));
+      }
     }
-  }
-  return types;
+    return types;
+  });
 }
 
-OrderedMap<std::string, int> BoardStatistics::getHomeCounts(const Player& player) const {
-  OrderedMap<std::string, int> counts;
-  for (const BoardItem* item : getLands(player))
-    counts[item->getGroupCode()] += item->getBuildingCount();
-  return counts;
+const OrderedMap<std::string, int>& BoardStatistics::getHomeCounts(const Player& player) const {
+  return remember(&player, PlayerFigures::HomeCounts, &PlayerFigures::homeCounts, [&] {
+    OrderedMap<std::string, int> counts;
+    for (const BoardItem* item : getLands(player))
+      counts[item->getGroupCode()] += item->getBuildingCount();
+    return counts;
+  });
 }
 
 OrderedMap<const Player*, int> BoardStatistics::getPlayerAndPositions(const Player& player) const {
@@ -205,30 +264,45 @@ double BoardStatistics::getLandingWeight(int distance) {
 std::vector<OrderedMap<int, const Player*>> BoardStatistics::getDiceOfPlayer(const Player& player) {
   otherPlayerDiceList.clear();
   std::vector<OrderedMap<int, const Player*>> result;
-  Squares lands = getLands(player);
+  const Squares& lands = getLands(player);
   if (lands.empty()) return result;
   for (const auto& [other, position] : getPlayerAndPositions(player)) {
     OrderedMap<int, const Player*> reach;
     for (const BoardItem* square : lands) {
-      for (int d = 2; d <= 12; ++d) {
-        int target = position + d;
-        if (target > 39) target -= 40;
-        if (square->getBoardOrder() != target) continue;
-        reach.set(d, other);
-        otherPlayerDiceList.push_back(d);
-      }
+      const int d = distanceTo(position, *square);
+      if (d == 0) continue;
+      reach.set(d, other);
+      otherPlayerDiceList.push_back(d);
     }
     result.push_back(std::move(reach));
   }
   return result;
 }
 
+int BoardStatistics::distanceTo(int position, const BoardItem& square) {
+  // The one distance 2 … 12 (if any) whose target, wrapped once past 39, is the square.
+  for (int d : {square.getBoardOrder() - position, square.getBoardOrder() + 40 - position}) {
+    if (d < 2 || d > 12) continue;
+    const int target = position + d > 39 ? position + d - 40 : position + d;
+    if (target == square.getBoardOrder()) return d;
+  }
+  return 0;
+}
+
 OrderedMap<std::string, double> BoardStatistics::getDiceProbabilityByGroup(const Player& player) {
+  // getDiceOfPlayer's walk without its lists: a distance occurs at most once per opponent.
+  otherPlayerDiceList.clear();
   OrderedMap<std::string, double> weights;
-  for (const auto& reach : getDiceOfPlayer(player)) {
-    for (const auto& [d, other] : reach) {
-      const BoardItem* square = ahead(other->getBoardLocation(), d);
-      if (square) weights[square->getGroupCode()] += getLandingWeight(d);
+  const Squares& lands = getLands(player);
+  if (lands.empty()) return weights;
+  for (const Player* other : opponents(player)) {
+    const int position = other->getBoardLocation();
+    for (const BoardItem* square : lands) {
+      const int d = distanceTo(position, *square);
+      if (d == 0) continue;
+      otherPlayerDiceList.push_back(d);
+      if (const BoardItem* landed = ahead(position, d))
+        weights[landed->getGroupCode()] += getLandingWeight(d);
     }
   }
   return weights;
@@ -255,12 +329,14 @@ double BoardStatistics::getSumRent(const Player& player) {
 }
 
 double BoardStatistics::getSumRentByOneTour(const Player* player) const {
-  double sum = 0;
-  for (const auto& item : board().getItems()) {
-    if (!item->getOwner() || item->getOwner() == player || item->getIsMortgaged()) continue;
-    sum += currentRent(*item);
-  }
-  return sum;
+  return remember(player, PlayerFigures::SumRentByOneTour, &PlayerFigures::sumRentByOneTour, [&] {
+    double sum = 0;
+    for (const auto& item : board().getItems()) {
+      if (!item->getOwner() || item->getOwner() == player || item->getIsMortgaged()) continue;
+      sum += currentRent(*item);
+    }
+    return sum;
+  });
 }
 
 double BoardStatistics::getAvgRent4Dice(const Player& player) const {
@@ -313,16 +389,19 @@ int BoardStatistics::calculateMinBudget4House(const std::string& groupCode, int 
 }
 
 int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const {
-  int result = 0;
-  // The building counter runs on over the groups, as the rule has it.
-  int counter = 0;
-  for (const std::string& code : getOwnerGroup4Player(player)) {
-    if (auto group = board().getGroupItems(code)) {
-      for (const BoardItem* item : *group) counter += item->getBuildingCount();
-    }
-    result = calculateMinBudget4House(code, counter);
-  }
-  return result;
+  return remember(&player, PlayerFigures::PossibleBuildingCost,
+                  &PlayerFigures::possibleBuildingCost, [&] {
+                    int result = 0;
+                    // The building counter runs on over the groups, as the rule has it.
+                    int counter = 0;
+                    for (const std::string& code : getOwnerGroup4Player(player)) {
+                      if (const auto& group = groupItems(code)) {
+                        for (const BoardItem* item : *group) counter += item->getBuildingCount();
+                      }
+                      result = calculateMinBudget4House(code, counter);
+                    }
+                    return result;
+                  });
 }
 
 namespace {
@@ -357,33 +436,48 @@ bool bare(const BoardItem& item) {
 }  // namespace
 
 int BoardStatistics::getMortgagePrice(const Player& player) const {
-  return sumOf(getMortgageAll(player));
+  return remember(&player, PlayerFigures::MortgagePrice, &PlayerFigures::mortgagePrice,
+                  [&] { return sumOf(getMortgageAll(player)); });
 }
 
-BoardStatistics::SquareValues BoardStatistics::getMortgageAll(const Player& player) const {
-  return valuesOf(getLandItem4Player(player), untouched);
+const BoardStatistics::SquareValues& BoardStatistics::getMortgageAll(const Player& player) const {
+  return remember(&player, PlayerFigures::MortgageAll, &PlayerFigures::mortgageAll,
+                  [&] { return valuesOf(getLandItem4Player(player), untouched); });
 }
 
-BoardStatistics::SquareValues BoardStatistics::getMortgageAllWHome(const Player& player) const {
-  return valuesOf(getLandItem4Player(player), [](const BoardItem& item) { return !bare(item); });
+const BoardStatistics::SquareValues& BoardStatistics::getMortgageAllWHome(
+    const Player& player) const {
+  return remember(&player, PlayerFigures::MortgageAllWHome, &PlayerFigures::mortgageAllWHome, [&] {
+    return valuesOf(getLandItem4Player(player), [](const BoardItem& item) { return !bare(item); });
+  });
 }
 
 int BoardStatistics::getMortgagePriceNotInGroup(const Player& player) const {
-  return sumOf(valuesOf(getNotInGroup(player),
-                        [](const BoardItem& item) { return bare(item) && notAvm(item); }));
+  return remember(&player, PlayerFigures::MortgagePriceNotInGroup,
+                  &PlayerFigures::mortgagePriceNotInGroup, [&] {
+                    return sumOf(valuesOf(getNotInGroup(player), [](const BoardItem& item) {
+                      return bare(item) && notAvm(item);
+                    }));
+                  });
 }
 
-BoardStatistics::SquareValues BoardStatistics::getMortgageNotInGroup(const Player& player) const {
-  return valuesOf(getNotInGroup(player), notAvm);
+const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroup(
+    const Player& player) const {
+  return remember(&player, PlayerFigures::MortgageNotInGroup, &PlayerFigures::mortgageNotInGroup,
+                  [&] { return valuesOf(getNotInGroup(player), notAvm); });
 }
 
 int BoardStatistics::getMortgagePriceNotInGroupAVM(const Player& player) const {
-  return sumOf(valuesOf(getNotInGroup(player), bare));
+  return remember(&player, PlayerFigures::MortgagePriceNotInGroupAVM,
+                  &PlayerFigures::mortgagePriceNotInGroupAVM,
+                  [&] { return sumOf(valuesOf(getNotInGroup(player), bare)); });
 }
 
-BoardStatistics::SquareValues BoardStatistics::getMortgageNotInGroupAVM(
+const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroupAVM(
     const Player& player) const {
-  return valuesOf(getNotInGroup(player), [](const BoardItem&) { return true; });
+  return remember(
+      &player, PlayerFigures::MortgageNotInGroupAVM, &PlayerFigures::mortgageNotInGroupAVM,
+      [&] { return valuesOf(getNotInGroup(player), [](const BoardItem&) { return true; }); });
 }
 
 }  // namespace zk

@@ -1,10 +1,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bot/BoardMemo.h"
 #include "bot/OrderedMap.h"
+#include "bot/PlayerFigures.h"
 
 namespace zk {
 
@@ -20,27 +23,29 @@ class Player;
 // below that the building plan reads afterwards.
 class BoardStatistics {
  public:
-  using Squares = std::vector<BoardItem*>;
-  using SquareValues = OrderedMap<BoardItem*, int>;
+  using Squares = PlayerFigures::Squares;
+  using SquareValues = PlayerFigures::SquareValues;
 
   explicit BoardStatistics(Game& game) : myGame(game) {}
 
   Game& game() const { return myGame; }
   Board& board() const;
 
-  Squares getLandItem4Player(const Player& player) const;
-  Squares getLands(const Player& player) const;
+  // The figures below that depend only on the board are kept until it changes; a list or map
+  // handed out stays valid until then.
+  const Squares& getLandItem4Player(const Player& player) const;
+  const Squares& getLands(const Player& player) const;
   int getCountLandItem4Player(const Player& player) const;
   int getCountLandGrup4Player(const Player& player) const;
   int getLandNotOwner() const;
-  Squares getNotInGroup(const Player& player) const;
-  std::vector<std::string> getOwnerGroup4Player(const Player& player) const;
+  const Squares& getNotInGroup(const Player& player) const;
+  const std::vector<std::string>& getOwnerGroup4Player(const Player& player) const;
   int getAVMCount(const Player& player) const;
   // 0 … 9: AVM 8, BRIDGE 9; otherwise how the other squares of the group are held.
   int getItemType4Owner(const BoardItem& item, const Player& player) const;
-  OrderedMap<int, int> getLandStatus4Player(const Player& player) const;
-  OrderedMap<std::string, int> getLandStatusWCode4Player(const Player& player) const;
-  OrderedMap<std::string, int> getHomeCounts(const Player& player) const;
+  const OrderedMap<int, int>& getLandStatus4Player(const Player& player) const;
+  const OrderedMap<std::string, int>& getLandStatusWCode4Player(const Player& player) const;
+  const OrderedMap<std::string, int>& getHomeCounts(const Player& player) const;
   OrderedMap<const Player*, int> getPlayerAndPositions(const Player& player) const;
 
   static double getDiceRate(int dice);
@@ -60,15 +65,20 @@ class BoardStatistics {
   int getPossibleBuildingCost4Player(const Player& player) const;
 
   int getMortgagePrice(const Player& player) const;
-  SquareValues getMortgageAll(const Player& player) const;
-  SquareValues getMortgageAllWHome(const Player& player) const;
+  const SquareValues& getMortgageAll(const Player& player) const;
+  const SquareValues& getMortgageAllWHome(const Player& player) const;
   int getMortgagePriceNotInGroup(const Player& player) const;
-  SquareValues getMortgageNotInGroup(const Player& player) const;
+  const SquareValues& getMortgageNotInGroup(const Player& player) const;
   int getMortgagePriceNotInGroupAVM(const Player& player) const;
-  SquareValues getMortgageNotInGroupAVM(const Player& player) const;
+  const SquareValues& getMortgageNotInGroupAVM(const Player& player) const;
+
+  // Board::getGroupItems, kept until the board changes.
+  const std::optional<Squares>& groupItems(const std::string& groupCode) const;
 
   // Not bankrupt and not the player.
   std::vector<const Player*> opponents(const Player& player) const;
+  // The distance 2 … 12 of a throw from the position to the square; 0 when none reaches it.
+  static int distanceTo(int position, const BoardItem& square);
   // The square `distance` steps ahead of a position (none past the board).
   BoardItem* ahead(int position, int distance) const;
   // The rent a square asks at its building level; bare land doubled for a whole group.
@@ -87,8 +97,16 @@ class BoardStatistics {
   double myProb = 0;
 
  private:
+  // The figures of a player (none for the whole board) on the board as it stands.
+  PlayerFigures& figuresOf(const Player* player) const;
+  template <typename T, typename Compute>
+  const T& remember(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
+                    Compute compute) const;
+  int itemTypeOf(const BoardItem& item, const Player& player) const;
+
   Game& myGame;
   std::array<std::int64_t, 13> myDiceCounts{};
+  BoardMemo<PlayerFigures> myFigures;
 };
 
 }  // namespace zk

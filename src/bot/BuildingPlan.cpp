@@ -223,7 +223,7 @@ BuildPlan BuildingPlan::planFor(const Player& player, const BuildingBudgets& bud
   BuildPlan plan;
   int cash = player.getBudget();
   for (const auto& [g, budget] : budgets) {
-    std::optional<std::vector<BoardItem*>> group = stats.board().getGroupItems(g);
+    const std::optional<std::vector<BoardItem*>>& group = stats.groupItems(g);
     if (!group || group->empty()) continue;
     std::vector<BoardItem*> squares = *group;
     sortByBuildings(squares);

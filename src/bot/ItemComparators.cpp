@@ -1,6 +1,7 @@
 #include "bot/ItemComparators.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/Board.h"
 #include "model/BoardItem.h"
@@ -18,11 +19,6 @@ double buildCostRate(const Board& board, const BoardItem& item) {
 
 }  // namespace
 
-bool BreakEvenComparator::operator()(const BoardItem* a, const BoardItem* b) const {
-  return board.getBreakEvenFactor(a->getGroupCode(), RentalType::THREEHOUSES) <
-         board.getBreakEvenFactor(b->getGroupCode(), RentalType::THREEHOUSES);
-}
-
 bool PriceComparator::operator()(const BoardItem* a, const BoardItem* b) const {
   return a->getPrice() > b->getPrice();
 }
@@ -31,9 +27,27 @@ bool CostRateComparator::operator()(const BoardItem* a, const BoardItem* b) cons
   return buildCostRate(board, *a) > buildCostRate(board, *b);
 }
 
+namespace {
+
+// A stable sort by a key worked out once per square: the order the comparator on the same key
+// gives, without looking the key up again at every comparison.
+template <typename Key>
+void stableSortByKey(std::vector<BoardItem*>& list, Key key) {
+  std::vector<std::pair<double, BoardItem*>> keyed;
+  keyed.reserve(list.size());
+  for (BoardItem* item : list) keyed.emplace_back(key(*item), item);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].second;
+}
+
+}  // namespace
+
 void sortItem(std::vector<BoardItem*>& list, const Board& board, const std::string& sortType) {
   if (sortType == "BreakEven") {
-    std::stable_sort(list.begin(), list.end(), BreakEvenComparator{board});
+    stableSortByKey(list, [&board](const BoardItem& item) {
+      return board.getBreakEvenFactor(item.getGroupCode(), RentalType::THREEHOUSES);
+    });
   } else if (sortType == "Price") {
     std::stable_sort(list.begin(), list.end(), PriceComparator{});
   } else if (sortType == "CostRate") {

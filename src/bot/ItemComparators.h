@@ -8,13 +8,8 @@ class Board;
 class BoardItem;
 
 // The orders in which the computer player looks at estates it wants: the group with the
-// lowest three-house break-even factor first, the dearest first, or the best building cost
-// rate first. Each is a strict weak order for a stable sort.
-struct BreakEvenComparator {
-  const Board& board;
-  bool operator()(const BoardItem* a, const BoardItem* b) const;
-};
-
+// lowest three-house break-even factor first (sortItem's "BreakEven"), the dearest first, or
+// the best building cost rate first. Each is a strict weak order for a stable sort.
 struct PriceComparator {
   bool operator()(const BoardItem* a, const BoardItem* b) const;
 };

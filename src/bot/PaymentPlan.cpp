@@ -102,7 +102,7 @@ std::optional<PayPlan> PaymentPlan::payRent(const Player& player, int rentValue)
 
 void PaymentPlan::placeSales(const Player& player, const std::string& groupCode, int sales,
                              PayPlan& plan) {
-  std::optional<std::vector<BoardItem*>> group = stats.board().getGroupItems(groupCode);
+  const std::optional<std::vector<BoardItem*>>& group = stats.groupItems(groupCode);
   if (!group) return;
   std::vector<BoardItem*> squares;
   // Only the player's own squares can be sold from, whatever the group holds.

@@ -41,22 +41,32 @@ TradePlanner::Squares TradePlanner::getSwapItems4Group(const Player& player, int
   return found;
 }
 
-TradePlanner::Squares TradePlanner::getSwapItems4Group(const Player& player,
-                                                       const std::string& sortType) const {
-  Squares found = getSwapItems4Group(player, 2);
-  sortItem(found, stats.board(), sortType);
-  return found;
+const TradePlanner::Squares& TradePlanner::getSwapItems4Group(const Player& player,
+                                                              const std::string& sortType) const {
+  SortedCandidates& known = candidates_.of(stats.board(), &player, stats.game().players.size());
+  auto [at, fresh] = known.bySort.try_emplace(sortType);
+  if (fresh) {
+    at->second = getSwapItems4Group(player, 2);
+    sortItem(at->second, stats.board(), sortType);
+  }
+  return at->second;
 }
 
-TradePlanner::Squares TradePlanner::getSwapItems4Type(const Player& player,
-                                                      const Player& offerPlayer, int type) const {
-  Squares found;
+TradePlanner::SquaresByType TradePlanner::getSwapItems4Types(const Player& player,
+                                                             const Player& offerPlayer) const {
+  SquaresByType found;
   for (BoardItem* item : stats.getLandItem4Player(player)) {
-    const bool take = (item->getType() == ItemType::LAND &&
-                       stats.getItemType4Owner(*item, offerPlayer) == type) ||
-                      (item->getType() == ItemType::AVM && type == 8) ||
-                      (item->getType() == ItemType::BRIDGE && type == 9);
-    if (take) found.push_back(item);
+    // Only land has an ownership type below 8.
+    int type = -1;
+    if (item->getType() == ItemType::LAND) {
+      type = stats.getItemType4Owner(*item, offerPlayer);
+    } else if (item->getType() == ItemType::AVM) {
+      type = 8;
+    } else if (item->getType() == ItemType::BRIDGE) {
+      type = 9;
+    }
+    if (type >= 0 && type < static_cast<int>(found.size()))
+      found[static_cast<std::size_t>(type)].push_back(item);
   }
   return found;
 }
@@ -111,7 +121,7 @@ TradePlanner::Squares TradePlanner::RemoveSwapItems4List(const Squares& list,
 }
 
 std::optional<Swap> TradePlanner::offerSwapItem(Player& player) const {
-  const Squares candidates = getSwapItems4Group(player, "BreakEven");
+  const Squares& candidates = getSwapItems4Group(player, "BreakEven");
   for (BoardItem* candidate : candidates) {
     if (std::optional<Swap> offer = getSwap4Item(player, *candidate, candidates)) return offer;
   }
@@ -152,13 +162,14 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
                       botmath::toInt(stats.getAvgRent4Dice(player)) -
                       swapItem.getBuildingCost() * (c - 1) * (relatedCount(swapItem) + 1)));
 
-  Squares P4 = RemoveGroupItem4List(getSwapItems4Type(player, *owner, 4), swapItem);
-  Squares P6 = RemoveGroupItem4List(getSwapItems4Type(player, *owner, 6), swapItem);
-  Squares P5 = RemoveGroupItem4List(getSwapItems4Type(player, *owner, 5), swapItem);
-  Squares P7 = RemoveGroupItem4List(getSwapItems4Type(player, *owner, 7), swapItem);
-  Squares P8 = getSwapItems4Type(player, *owner, 8);
-  Squares P9 = getSwapItems4Type(player, *owner, 9);
-  Squares P1 = getSwapItems4Type(player, *owner, 1);
+  SquaresByType byType = getSwapItems4Types(player, *owner);
+  const Squares P4 = RemoveGroupItem4List(byType[4], swapItem);
+  const Squares P6 = RemoveGroupItem4List(byType[6], swapItem);
+  const Squares P5 = RemoveGroupItem4List(byType[5], swapItem);
+  const Squares P7 = RemoveGroupItem4List(byType[7], swapItem);
+  const Squares& P8 = byType[8];
+  const Squares& P9 = byType[9];
+  const Squares& P1 = byType[1];
   Squares L1;
   Squares L2;
   for (BoardItem* s : getSwapItems4Group(*owner, "Price")) {

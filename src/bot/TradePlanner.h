@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bot/BoardMemo.h"
 #include "model/Swap.h"
 
 namespace zk {
@@ -18,6 +21,7 @@ class Player;
 class TradePlanner {
  public:
   using Squares = std::vector<BoardItem*>;
+  using SquaresByType = std::array<Squares, 10>;
   static constexpr int RORODAD_VALUE = 25000;
 
   TradePlanner(BoardStatistics& stats, const EstateValuation& valuation)
@@ -29,9 +33,12 @@ class TradePlanner {
                                    const Squares& swapItems) const;
   bool getResponseSwapOffer(const Swap& swap) const;
 
-  Squares getSwapItems4Group(const Player& player, const std::string& sortType) const;
+  // Kept until the board changes, as the trades ask them again for every candidate.
+  const Squares& getSwapItems4Group(const Player& player, const std::string& sortType) const;
   Squares getSwapItems4Group(const Player& player, int type) const;
-  Squares getSwapItems4Type(const Player& player, const Player& offerPlayer, int type) const;
+  // The player's squares by their ownership type for offerPlayer (AVM 8, BRIDGE 9), each in
+  // board order: one walk for every type an offer draws from.
+  SquaresByType getSwapItems4Types(const Player& player, const Player& offerPlayer) const;
   int getSwapOfferCount(const BoardItem& swapItem, const Player& swapPlayer,
                         int swapItemPrice) const;
   BoardItem* getSelectItem4SwapInList(const Squares& list, const Player& owner, int price) const;
@@ -43,8 +50,17 @@ class TradePlanner {
   // The ownership types of the squares for the player, reduced to the best one (-1 for none).
   int combinedType(const Squares& squares, const Player& player) const;
 
+  // The squares getSwapItems4Group found for one player, by sort order.
+  struct SortedCandidates {
+    explicit SortedCandidates(const Player* owner) : player(owner) {}
+    void forget() { bySort.clear(); }
+    const Player* player;
+    std::map<std::string, Squares> bySort;
+  };
+
   BoardStatistics& stats;
   const EstateValuation& valuation;
+  BoardMemo<SortedCandidates> candidates_;
 };
 
 }  // namespace zk

@@ -1,5 +1,7 @@
 #include "model/Board.h"
 
+#include <atomic>
+
 #include "host/Files.h"
 #include "host/Log.h"
 #include "host/Random.h"
@@ -24,8 +26,19 @@ bool isKeptCard(const Card& card) {
 
 }  // namespace
 
+namespace {
+
+// Each board counts its changes from its own start, far from every other board's, so a board
+// made where another one was is never taken for it.
+std::uint64_t firstVersion() {
+  static std::atomic<std::uint64_t> boards{0};
+  return boards.fetch_add(1, std::memory_order_relaxed) << 32;
+}
+
+}  // namespace
+
 Board::Board(const Files& files, Random& random, Log& log)
-    : files(files), random(random), log(log) {
+    : files(files), random(random), log(log), version(firstVersion()) {
   chances.reserve(kDeckRoom);
   chests.reserve(kDeckRoom);
 }
@@ -33,6 +46,7 @@ Board::Board(const Files& files, Random& random, Log& log)
 void Board::setItems(std::vector<std::unique_ptr<BoardItem>> squares) {
   items = std::move(squares);
   for (auto& item : items) item->setBoard(this);
+  noteChange();
 }
 
 BoardItem* Board::addItem(std::unique_ptr<BoardItem> item) {
@@ -143,6 +157,7 @@ void Board::copyTo(Board& board) const {
     copy->setRelatedItems(std::move(related));
   }
   board.breakEvenList = breakEvenList;
+  board.noteChange();
   board.sources = sources;
   board.replay(chanceReading_, board.chances);
   board.replay(chestReading_, board.chests);
@@ -164,6 +179,7 @@ bool Board::setGameBreakEven(const std::string& is1) {
   std::string error = BoardFileReader::readBreakEven(*xml, records);
   if (!error.empty()) return reject(path, error);
   breakEvenList.insert(breakEvenList.end(), records.begin(), records.end());
+  noteChange();
   return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ class Board {
     return index < items.size() ? items[index].get() : nullptr;
   }
   const std::vector<std::unique_ptr<BoardItem>>& getItems() const { return items; }
+  // Changes with every change of a square (owner, building level, mortgage, relations,
+  // figures), of the squares themselves and of the break-even records, and differs between
+  // boards: figures read off the board can be kept while it stays the same.
+  std::uint64_t stateVersion() const { return version; }
+  void noteChange() { ++version; }
   // Replaces the squares; each is given this board.
   void setItems(std::vector<std::unique_ptr<BoardItem>> squares);
   // Appends one square, given this board.
@@ -55,7 +61,10 @@ class Board {
   const std::string& getGameType() const { return gameType; }
   void setGameType(const std::string& value) { gameType = value; }
   const std::vector<BreakEven>& getBreakEvenList() const { return breakEvenList; }
-  void setBreakEvenList(std::vector<BreakEven> records) { breakEvenList = std::move(records); }
+  void setBreakEvenList(std::vector<BreakEven> records) {
+    breakEvenList = std::move(records);
+    noteChange();
+  }
   Log& getLog() const { return log; }
   // The definition files the parts of the board came from ("BoardXML/<name>.xml"; "" until
   // one is read), so that a problem found later can name its file.
@@ -123,6 +132,7 @@ class Board {
   Random& random;
   Log& log;
   std::vector<std::unique_ptr<BoardItem>> items;
+  std::uint64_t version;
   Deck chances;
   int lastChanceNo = 0;
   Deck chests;

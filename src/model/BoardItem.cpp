@@ -84,6 +84,10 @@ BuildingType BoardItem::getBuildingType4Count(int buildingCount) {
   return static_cast<BuildingType>(buildingCount);
 }
 
+void BoardItem::changed() {
+  if (board) board->noteChange();
+}
+
 bool BoardItem::isAllOwner() const {
   const std::vector<BoardItem*>& group = related(*this);
   if (group.empty()) return true;
@@ -186,6 +190,7 @@ bool BoardItem::buyItem(Player& player) {
 bool BoardItem::buyItem(Player& player, int payment) {
   if (owner || !isEstate()) return false;
   owner = &player;
+  changed();
   player.setExpense(payment);
   return true;
 }
@@ -206,6 +211,7 @@ bool BoardItem::improveItemBuilding(const std::string& /*soundFlag*/) {
   }
   owner->setExpense(buildingCost);
   buildingType = getNextBuildingType(1);
+  changed();
   return true;
 }
 
@@ -213,6 +219,7 @@ bool BoardItem::destroyItemBuilding(const std::string& /*soundFlag*/) {
   if (!canSellBuilding()) return false;
   owner->setIncome(buildingCost / 2);
   buildingType = getNextBuildingType(-1);
+  changed();
   return true;
 }
 
@@ -220,6 +227,7 @@ bool BoardItem::mortgageItem(Player& player) {
   if (!owner || !owner->equals(&player) || !canMortgage()) return false;
   player.setIncome(mortgage);
   isMortgaged = true;
+  changed();
   return true;
 }
 
@@ -227,6 +235,7 @@ bool BoardItem::removeMortgageItem(Player& player) {
   if (!isMortgaged || owner != &player || !isEstate()) return false;
   player.setExpense(divInt(mulInt(mortgage, 11), 10));
   isMortgaged = false;
+  changed();
   return true;
 }
 
@@ -242,6 +251,7 @@ bool BoardItem::improveItemBuilding4Bot(int homeCount, const std::string& /*soun
   }
   owner->setExpense(cost);
   buildingType = getNextBuildingType4Bot(levels);
+  changed();
   return true;
 }
 
@@ -252,6 +262,7 @@ bool BoardItem::destroyItemBuilding4Bot(int change, const std::string& /*soundFl
   if (levels <= 0) return false;
   owner->setIncome(mulInt(levels, buildingCost / 2));
   buildingType = getNextBuildingType4Bot(-levels);
+  changed();
   return true;
 }
 
@@ -259,18 +270,21 @@ bool BoardItem::mortgageItem4Bot(Player& player) {
   if (isMortgaged || owner != &player || !isEstate()) return false;
   player.setIncome(mortgage);
   isMortgaged = true;
+  changed();
   return true;
 }
 
 void BoardItem::createRelatedItemList(int listCount) {
   relatedItems.emplace();
   relatedItems->reserve(static_cast<std::size_t>(std::max(listCount, 0)));
+  changed();
 }
 
 void BoardItem::addRelatedItem(BoardItem* relatedItem) {
   if (!relatedItem) return;
   if (!relatedItems) relatedItems.emplace();
   relatedItems->push_back(relatedItem);
+  changed();
 }
 
 }  // namespace zk

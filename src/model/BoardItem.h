@@ -74,13 +74,22 @@ class BoardItem {
   bool mortgageItem4Bot(Player& player);
 
   Board* getBoard() const { return board; }
-  void setBoard(Board* value) { board = value; }
+  void setBoard(Board* value) {
+    board = value;
+    changed();
+  }
   int getBoardOrder() const { return boardOrder; }
   void setBoardOrder(int value) { boardOrder = value; }
   ItemType getType() const { return type; }
-  void setType(ItemType value) { type = value; }
+  void setType(ItemType value) {
+    type = value;
+    changed();
+  }
   const std::string& getGroupCode() const { return groupCode; }
-  void setGroupCode(const std::string& value) { groupCode = value; }
+  void setGroupCode(const std::string& value) {
+    groupCode = value;
+    changed();
+  }
   // A name containing "board_" is a text key.
   const std::string& getName() const { return name; }
   void setName(const std::string& value) { name = value; }
@@ -89,36 +98,73 @@ class BoardItem {
   const std::string& getImage() const { return image; }
   void setImage(const std::string& value) { image = value; }
   int getPrice() const { return price; }
-  void setPrice(int value) { price = value; }
+  void setPrice(int value) {
+    price = value;
+    changed();
+  }
   bool getIsMortgaged() const { return isMortgaged; }
-  void setIsMortgaged(bool value) { isMortgaged = value; }
+  void setIsMortgaged(bool value) {
+    isMortgaged = value;
+    changed();
+  }
   int getMortgage() const { return mortgage; }
-  void setMortgage(int value) { mortgage = value; }
+  void setMortgage(int value) {
+    mortgage = value;
+    changed();
+  }
   BuildingType getBuildingType() const { return buildingType; }
-  void setBuildingType(BuildingType value) { buildingType = value; }
+  void setBuildingType(BuildingType value) {
+    buildingType = value;
+    changed();
+  }
   // For a TAX square the tax.
   int getLandRent() const { return landRent; }
-  void setLandRent(int value) { landRent = value; }
+  void setLandRent(int value) {
+    landRent = value;
+    changed();
+  }
   // For AVM the rents of one … five malls; for BRIDGE the first two are the multipliers of
   // the dice total for one and two bridges.
   int getFirstHouseRent() const { return firstHouseRent; }
-  void setFirstHouseRent(int value) { firstHouseRent = value; }
+  void setFirstHouseRent(int value) {
+    firstHouseRent = value;
+    changed();
+  }
   int getSecondHouseRent() const { return secondHouseRent; }
-  void setSecondHouseRent(int value) { secondHouseRent = value; }
+  void setSecondHouseRent(int value) {
+    secondHouseRent = value;
+    changed();
+  }
   int getThirdHouseRent() const { return thirdHouseRent; }
-  void setThirdHouseRent(int value) { thirdHouseRent = value; }
+  void setThirdHouseRent(int value) {
+    thirdHouseRent = value;
+    changed();
+  }
   int getFourthHouseRent() const { return fourthHouseRent; }
-  void setFourthHouseRent(int value) { fourthHouseRent = value; }
+  void setFourthHouseRent(int value) {
+    fourthHouseRent = value;
+    changed();
+  }
   int getHotelRent() const { return hotelRent; }
-  void setHotelRent(int value) { hotelRent = value; }
+  void setHotelRent(int value) {
+    hotelRent = value;
+    changed();
+  }
   int getBuildingCost() const { return buildingCost; }
-  void setBuildingCost(int value) { buildingCost = value; }
+  void setBuildingCost(int value) {
+    buildingCost = value;
+    changed();
+  }
   Player* getOwner() const { return owner; }
-  void setOwner(Player* value) { owner = value; }
+  void setOwner(Player* value) {
+    owner = value;
+    changed();
+  }
   // The other squares of the group in relation-file order; none until loaded.
   const std::optional<std::vector<BoardItem*>>& getRelatedItems() const { return relatedItems; }
   void setRelatedItems(const std::optional<std::vector<BoardItem*>>& value) {
     relatedItems = value;
+    changed();
   }
   void createRelatedItemList(int listCount);
   void addRelatedItem(BoardItem* relatedItem);
@@ -135,6 +181,8 @@ class BoardItem {
   // One level up (+1) or down (-1), held within NONE … HOTEL.
   BuildingType getNextBuildingType(int change) const;
   static const std::vector<BoardItem*>& related(const BoardItem& item);
+  // Tells the board that a figure read off its squares may differ now.
+  void changed();
 
   Board* board = nullptr;
   int boardOrder = 0;

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bot/OrderedMap.h"
+
+namespace zk {
+
+class BoardItem;
+class Player;
+
+// What the board statistics have worked out for one player on one state of the board. A
+// decision asks the same few figures dozens of times while the board stands still; each is
+// computed on its first question and kept until the board changes.
+struct PlayerFigures {
+  using Squares = std::vector<BoardItem*>;
+  using SquareValues = OrderedMap<BoardItem*, int>;
+
+  enum Figure : std::uint32_t {
+    LandItems,
+    Lands,
+    NotInGroup,
+    OwnerGroups,
+    CountLandItems,
+    CountLandGroups,
+    AvmCount,
+    SumRentByOneTour,
+    PossibleBuildingCost,
+    MortgageAll,
+    MortgageAllWHome,
+    MortgageNotInGroup,
+    MortgageNotInGroupAVM,
+    MortgagePrice,
+    MortgagePriceNotInGroup,
+    MortgagePriceNotInGroupAVM,
+    LandStatus,
+    LandStatusWCode,
+    HomeCounts,
+    LandNotOwner,
+  };
+
+  explicit PlayerFigures(const Player* owner) : player(owner) {}
+
+  bool has(Figure figure) const { return (known >> figure) & 1U; }
+  void mark(Figure figure) { known |= 1U << figure; }
+  // The board changed: every figure is asked anew; the buffers are kept for reuse.
+  void forget() {
+    known = 0;
+    itemTypes.assign(itemTypes.size(), kUnknownType);
+    groups.clear();
+  }
+
+  static constexpr std::int8_t kUnknownType = -1;
+
+  const Player* player;
+  std::uint32_t known = 0;
+  Squares landItems;
+  Squares lands;
+  Squares notInGroup;
+  std::vector<std::string> ownerGroups;
+  int countLandItems = 0;
+  int countLandGroups = 0;
+  int avmCount = 0;
+  double sumRentByOneTour = 0;
+  int possibleBuildingCost = 0;
+  SquareValues mortgageAll;
+  SquareValues mortgageAllWHome;
+  SquareValues mortgageNotInGroup;
+  SquareValues mortgageNotInGroupAVM;
+  int mortgagePrice = 0;
+  int mortgagePriceNotInGroup = 0;
+  int mortgagePriceNotInGroupAVM = 0;
+  OrderedMap<int, int> landStatus;
+  OrderedMap<std::string, int> landStatusWCode;
+  OrderedMap<std::string, int> homeCounts;
+  // Of the whole board, kept with no player: the count of unowned land and the squares of
+  // each group asked for (Board::getGroupItems).
+  int landNotOwner = 0;
+  std::map<std::string, std::optional<Squares>> groups;
+  // getItemType4Owner of each square, by its place on the board.
+  std::vector<std::int8_t> itemTypes;
+};
+
+}  // namespace zk
