@@ -15,8 +15,6 @@ using viewbuild::addDialog;
 using viewbuild::label;
 
 constexpr float kCardW = 150, kCardH = 200, kGap = 14;
-constexpr Tint kCardTint = {0.97f, 0.96f, 0.92f, 1};
-constexpr Tint kCardEdge = {0.55f, 0.55f, 0.55f, 1};
 
 }  // namespace
 
@@ -33,12 +31,7 @@ void ComputerViews::build(View& root) {
 
   View& card = add(root, kCard, ViewKind::Panel, {0, 0, kCardW, kCardH});
   card.setShown(false);
-  card.setTint(kCardTint);
-  ViewStyle edge;
-  edge.radius = 8;
-  edge.strokeWidth = 2;
-  edge.stroke = kCardEdge;
-  card.setStyle(edge);
+  viewbuild::cardPaper(card);
   add(card, "Band", ViewKind::Image, {0, 0, kCardW, 30});
   add(card, "Name", ViewKind::Label, {5, 32, kCardW - 10, 44});
   add(card, "Price", ViewKind::Label, {5, 76, kCardW - 10, 26});

@@ -193,6 +193,7 @@ void buildDialogs(View& root) {
   // The small deed card that estate lists copy (a template, never shown itself).
   View& deed = add(root, "UIDeed", ViewKind::Panel, {0, 0, 100, 130});
   deed.setShown(false);
+  viewbuild::cardPaper(deed);
   add(deed, "Band", ViewKind::Image, {0, 0, 100, 30});
   add(deed, "Name", ViewKind::Label, {4, 32, 92, 48});
   add(deed, "Price", ViewKind::Label, {4, 80, 92, 22});

@@ -60,6 +60,7 @@ void buildTradeViews(View& root) {
   buildAnswerView(root);
   View& big = add(root, "UIBigDeed", ViewKind::Panel, {0, 0, 140, 180});
   big.setShown(false);
+  viewbuild::cardPaper(big);
   add(big, "Band", ViewKind::Image, {0, 0, 140, 40});
   add(big, "Name", ViewKind::Label, {5, 45, 130, 60});
   add(big, "Price", ViewKind::Label, {5, 110, 130, 40});

@@ -25,6 +25,15 @@ View& addButton(View& parent, const std::string& name, Rect rect) {
   return button;
 }
 
+void cardPaper(View& card) {
+  card.setTint({0.97f, 0.96f, 0.92f, 1});
+  ViewStyle edge;
+  edge.radius = 8;
+  edge.strokeWidth = 2;
+  edge.stroke = {0.55f, 0.55f, 0.55f, 1};
+  card.setStyle(edge);
+}
+
 View& addDialog(View& root, const std::string& name, Rect rect) {
   View& dialog = add(root, name, ViewKind::Panel, rect);
   dialog.setShown(false);

@@ -12,6 +12,9 @@ View& label(View& parent, const std::string& name, Rect rect, TextAlign align);
 View& addButton(View& parent, const std::string& name, Rect rect = {});
 // A dialog: hidden until opened, and it takes every touch while shown.
 View& addDialog(View& root, const std::string& name, Rect rect);
+// A small estate card's paper: a light card with a rounded grey edge, so it reads as one
+// card on any dialog.
+void cardPaper(View& card);
 // Stretches the root's child of that name (a dialog that covers the scene) over the root's
 // rectangle and centres its first child, which holds its contents.
 void coverScene(View& root, const std::string& name);
