@@ -166,23 +166,22 @@ std::vector<BoardItem*> EstateValuation::getItemGroupList4PlayerGroup(
   return found;
 }
 
-double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
-                                         const BoardItem* swapItem) const {
-  if (!swapItem) return 0;
-  const Player* owner = swapItem->getOwner();
-  const int price = swapItem->getPrice();
+EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlayer,
+                                                          const BoardItem& swapItem) const {
+  const Player* owner = swapItem.getOwner();
+  const int price = swapItem.getPrice();
   double f = 1.0;
   int m = 0;
-  if (swapItem->getType() == ItemType::LAND) {
+  if (swapItem.getType() == ItemType::LAND) {
     const double factor =
-        stats.board().getBreakEvenFactor(swapItem->getGroupCode(), RentalType::THREEHOUSES);
+        stats.board().getBreakEvenFactor(swapItem.getGroupCode(), RentalType::THREEHOUSES);
     f = std::max(1.0, botmath::ratio(13.0, factor));
-    const int g = ExtensionMethods::ToInt(swapItem->getGroupCode(), Culture());
+    const int g = ExtensionMethods::ToInt(swapItem.getGroupCode(), Culture());
     const int divisor = 5 - g / 2;
     // Group codes 10 and 11 would divide by 0: no deduction then.
     m = divisor == 0 ? 0 : price / divisor;
   }
-  switch (stats.getItemType4Owner(*swapItem, swapPlayer)) {
+  switch (stats.getItemType4Owner(swapItem, swapPlayer)) {
     case 2:
       f = f * 8 / 5;
       break;
@@ -233,11 +232,35 @@ double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
       f = f * 12 / 13;
     }
   }
+  return {f, m};
+}
+
+double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
+                                         const BoardItem* swapItem) const {
+  if (!swapItem) return 0;
+  const auto& items = stats.board().getItems();
+  const int order = swapItem->getBoardOrder();
+  SwapFactor part;
+  // A square off this board (or out of its place) is worked out each time.
+  if (order < 0 || static_cast<std::size_t>(order) >= items.size() ||
+      items[static_cast<std::size_t>(order)].get() != swapItem) {
+    part = swapFactorOf(swapPlayer, *swapItem);
+  } else {
+    SwapFactors& known = factors_.of(stats.board(), &swapPlayer, stats.game().players.size());
+    if (known.bySquare.size() != items.size()) known.bySquare.assign(items.size(), std::nullopt);
+    std::optional<SwapFactor>& kept = known.bySquare[static_cast<std::size_t>(order)];
+    if (!kept) kept = swapFactorOf(swapPlayer, *swapItem);
+    part = *kept;
+  }
+  // The cash of both sides changes without the board: weighed on every question.
+  const Player* owner = swapItem->getOwner();
+  double f = part.factor;
   if (swapPlayer.getBudget() < 0.5 * stats.getSumRentByOneTour(&swapPlayer)) f = f * 15 / 14;
   if (owner && owner->getBudget() < stats.getSumRentByOneTour(owner) / 6) f = f * 18 / 19;
   const int related =
       swapItem->getRelatedItems() ? static_cast<int>(swapItem->getRelatedItems()->size()) : 0;
-  return f * price - m + ((related + 1) * swapItem->getBuildingCost()) / 10;
+  return f * swapItem->getPrice() - part.deduction +
+         ((related + 1) * swapItem->getBuildingCost()) / 10;
 }
 
 }  // namespace zk

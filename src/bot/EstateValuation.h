@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "bot/BoardMemo.h"
 
 namespace zk {
 
@@ -26,7 +29,24 @@ class EstateValuation {
   std::vector<BoardItem*> getItemGroupList4PlayerGroup(const std::string& groupCode) const;
 
  private:
+  // The part of the valuation the board alone decides: the weight before the cash of both
+  // sides is weighed, and the deduction by the group.
+  struct SwapFactor {
+    double factor = 1.0;
+    int deduction = 0;
+  };
+  SwapFactor swapFactorOf(const Player& swapPlayer, const BoardItem& swapItem) const;
+  // Those parts for one player, by the place of the square, until the board changes: a trade
+  // asks the same squares again for every candidate.
+  struct SwapFactors {
+    explicit SwapFactors(const Player* owner) : player(owner) {}
+    void forget() { bySquare.assign(bySquare.size(), std::nullopt); }
+    const Player* player;
+    std::vector<std::optional<SwapFactor>> bySquare;
+  };
+
   BoardStatistics& stats;
+  BoardMemo<SwapFactors> factors_;
 };
 
 }  // namespace zk
