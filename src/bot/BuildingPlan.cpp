@@ -11,7 +11,6 @@
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Player.h"
-#include "model/TuvrikUtils.h"
 
 namespace zk {
 
@@ -20,8 +19,32 @@ namespace {
 constexpr double kExposed = 0.35;
 constexpr double kRentHeavy = 0.6;
 
-OrderedValueMap toValueMap(const OrderedMap<std::string, double>& map) {
-  return OrderedValueMap(map.begin(), map.end());
+// Group → value without copies of the codes, which stay with the board or the map they came
+// from for the whole calculation.
+using GroupValues = std::vector<std::pair<const std::string*, double>>;
+
+// Ascending by value, equal values in their order, a value that is not a number last: as
+// TuvrikUtils::sortByValue.
+void sortByValue(GroupValues& values) {
+  std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) {
+    if (std::isnan(a.second)) return false;
+    return std::isnan(b.second) || a.second < b.second;
+  });
+}
+
+template <typename Map>
+GroupValues groupValuesOf(const Map& map) {
+  GroupValues values;
+  values.reserve(map.size());
+  for (const auto& [code, value] : map) values.emplace_back(&code, static_cast<double>(value));
+  return values;
+}
+
+const double* valueOf(const GroupValues& values, const std::string& code) {
+  for (const auto& [key, value] : values) {
+    if (*key == code) return &value;
+  }
+  return nullptr;
 }
 
 double sumOf(const BuildingBudgets& budgets) {
@@ -52,12 +75,26 @@ struct Decision {
 
 BuildingBudgets BuildingPlan::buildHouseBreakEven(const Player& player) const {
   BuildingBudgets factors;
-  std::string previous;
+  for (const auto& [code, factor] : breakEvenOf(player)) factors.set(*code, factor);
+  return factors;
+}
+
+BuildingPlan::GroupFactors BuildingPlan::breakEvenOf(const Player& player) const {
+  GroupFactors factors;
+  const std::string* previous = nullptr;
   for (const BoardItem* item : stats.getLands(player)) {
-    if (item->getGroupCode() != previous) {
-      factors.set(item->getGroupCode(), stats.board().getMinBreakEvenFactor(item->getGroupCode()));
+    const std::string& code = item->getGroupCode();
+    if (!previous || code != *previous) {
+      const double factor = stats.board().getMinBreakEvenFactor(code);
+      auto at = std::find_if(factors.begin(), factors.end(),
+                             [&code](const auto& entry) { return *entry.first == code; });
+      if (at == factors.end()) {
+        factors.emplace_back(&code, factor);
+      } else {
+        at->second = factor;
+      }
     }
-    previous = item->getGroupCode();
+    previous = &code;
   }
   return factors;
 }
@@ -74,16 +111,18 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   const double H = stats.getSumRentByOneTour(&player);
   const double S = stats.getSumRent(player);
   const double R = stats.calculateMaxRent(player);
-  const OrderedValueMap exposure =
-      TuvrikUtils::sortByValue(toValueMap(stats.getDiceProbabilityByGroup(player)));
-  const OrderedValueMap breakEven =
-      TuvrikUtils::sortByValue(toValueMap(buildHouseBreakEven(player)));
-  const BoardStatistics::Squares lands = stats.getLands(player);
-  const OrderedMap<std::string, int> homes = stats.getHomeCounts(player);
+  const OrderedMap<std::string, double> weights = stats.getDiceProbabilityByGroup(player);
+  GroupValues exposure = groupValuesOf(weights);
+  sortByValue(exposure);
+  GroupValues breakEven = breakEvenOf(player);
+  sortByValue(breakEven);
+  const BoardStatistics::Squares& lands = stats.getLands(player);
+  const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
   BuildingBudgets result;
   double s = 0;
 
-  for (const auto& [g, factor] : breakEven) {
+  for (const auto& [code, factor] : breakEven) {
+    const std::string& g = *code;
     int redeem = 0;
     for (const BoardItem* item : lands) {
       if (item->getGroupCode() == g && item->getIsMortgaged()) {
@@ -99,10 +138,10 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   }
 
   const double MPN = stats.getMortgagePriceNotInGroup(player);
-  OrderedMap<std::string, int> costs;
+  GroupValues costs;
   for (const BoardItem* item : lands) {
-    if (!costs.contains(item->getGroupCode()))
-      costs.set(item->getGroupCode(), item->getBuildingCost());
+    if (!valueOf(costs, item->getGroupCode()))
+      costs.emplace_back(&item->getGroupCode(), item->getBuildingCost());
   }
   // No rent on the board at all leaves the share undefined: it counts as below every mark.
   const double q = botmath::ratio(S, H);
@@ -111,7 +150,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   const std::size_t oPDL = stats.otherPlayerDiceList.size();
 
   for (std::size_t index = exposure.size(); index-- > 0;) {
-    const std::string& g = exposure[index].first;
+    const std::string& g = *exposure[index].first;
     const double p = exposure[index].second;
     const int h = homes.get(g, 0);
     const double maxB = BoardStatistics::calculateMaxBudget4House(g, h);
@@ -132,7 +171,8 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
     const double aJ = aI - R;
     const double aK = aI + MPN;
     const double aL = aI + MPN - R;
-    const double cost = costs.get(g, 0);
+    const double* groupCost = valueOf(costs, g);
+    const double cost = groupCost ? *groupCost : 0;
     // Cut to whole buildings of the group, never below 0; a group without a building cost
     // has nothing to cut to.
     auto whole = [cost](double value) {

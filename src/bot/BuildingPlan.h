@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bot/OrderedMap.h"
 
@@ -31,6 +33,10 @@ class BuildingPlan {
   BuildPlan planFor(const Player& player, const BuildingBudgets& budgets) const;
 
  private:
+  // buildHouseBreakEven with the codes of the board's squares.
+  using GroupFactors = std::vector<std::pair<const std::string*, double>>;
+  GroupFactors breakEvenOf(const Player& player) const;
+
   BoardStatistics& stats;
 };
 
