@@ -425,6 +425,16 @@ int sumOf(const BoardStatistics::SquareValues& values) {
   return sum;
 }
 
+// sumOf(valuesOf(squares, keep)) without the map: the squares are distinct.
+template <typename Keep>
+int sumWhere(const BoardStatistics::Squares& squares, Keep keep) {
+  int sum = 0;
+  for (const BoardItem* item : squares) {
+    if (!item->getIsMortgaged() && keep(*item)) sum = addInt(sum, item->getMortgage());
+  }
+  return sum;
+}
+
 bool notAvm(const BoardItem& item) {
   return item.getType() != ItemType::AVM;
 }
@@ -455,9 +465,9 @@ const BoardStatistics::SquareValues& BoardStatistics::getMortgageAllWHome(
 int BoardStatistics::getMortgagePriceNotInGroup(const Player& player) const {
   return remember(&player, PlayerFigures::MortgagePriceNotInGroup,
                   &PlayerFigures::mortgagePriceNotInGroup, [&] {
-                    return sumOf(valuesOf(getNotInGroup(player), [](const BoardItem& item) {
+                    return sumWhere(getNotInGroup(player), [](const BoardItem& item) {
                       return bare(item) && notAvm(item);
-                    }));
+                    });
                   });
 }
 
@@ -470,7 +480,7 @@ const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroup(
 int BoardStatistics::getMortgagePriceNotInGroupAVM(const Player& player) const {
   return remember(&player, PlayerFigures::MortgagePriceNotInGroupAVM,
                   &PlayerFigures::mortgagePriceNotInGroupAVM,
-                  [&] { return sumOf(valuesOf(getNotInGroup(player), bare)); });
+                  [&] { return sumWhere(getNotInGroup(player), bare); });
 }
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroupAVM(
