@@ -56,15 +56,18 @@ BoardItem* Board::addItem(std::unique_ptr<BoardItem> item) {
 }
 
 std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& groupCode) const {
-  std::optional<std::vector<BoardItem*>> group;
-  // Every match rebuilds the list: the last square of the group in board order counts.
+  // The last square of the group in board order counts.
+  BoardItem* last = nullptr;
   for (const auto& item : items) {
-    if (item->getGroupCode() != groupCode) continue;
-    group.emplace(1, item.get());
-    if (const auto& related = item->getRelatedItems()) {
-      for (BoardItem* other : *related) {
-        if (other) group->push_back(other);
-      }
+    if (item->getGroupCode() == groupCode) last = item.get();
+  }
+  if (!last) return std::nullopt;
+  std::optional<std::vector<BoardItem*>> group;
+  group.emplace(1, last);
+  if (const auto& related = last->getRelatedItems()) {
+    group->reserve(related->size() + 1);
+    for (BoardItem* other : *related) {
+      if (other) group->push_back(other);
     }
   }
   return group;
