@@ -232,7 +232,8 @@ EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlay
       f = f * 12 / 13;
     }
   }
-  return {f, m};
+  return {f, m, stats.getSumRentByOneTour(&swapPlayer),
+          owner ? stats.getSumRentByOneTour(owner) : 0};
 }
 
 double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
@@ -255,8 +256,8 @@ double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
   // The cash of both sides changes without the board: weighed on every question.
   const Player* owner = swapItem->getOwner();
   double f = part.factor;
-  if (swapPlayer.getBudget() < 0.5 * stats.getSumRentByOneTour(&swapPlayer)) f = f * 15 / 14;
-  if (owner && owner->getBudget() < stats.getSumRentByOneTour(owner) / 6) f = f * 18 / 19;
+  if (swapPlayer.getBudget() < 0.5 * part.playerRent) f = f * 15 / 14;
+  if (owner && owner->getBudget() < part.ownerRent / 6) f = f * 18 / 19;
   const int related =
       swapItem->getRelatedItems() ? static_cast<int>(swapItem->getRelatedItems()->size()) : 0;
   return f * swapItem->getPrice() - part.deduction +

@@ -30,10 +30,12 @@ class EstateValuation {
 
  private:
   // The part of the valuation the board alone decides: the weight before the cash of both
-  // sides is weighed, and the deduction by the group.
+  // sides is weighed, the deduction by the group and the rents the cash is weighed against.
   struct SwapFactor {
     double factor = 1.0;
     int deduction = 0;
+    double playerRent = 0;
+    double ownerRent = 0;
   };
   SwapFactor swapFactorOf(const Player& swapPlayer, const BoardItem& swapItem) const;
   // Those parts for one player, by the place of the square, until the board changes: a trade
