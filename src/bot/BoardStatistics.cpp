@@ -144,12 +144,13 @@ const BoardStatistics::Squares& BoardStatistics::getNotInGroup(const Player& pla
 
 const std::vector<std::string>& BoardStatistics::getOwnerGroup4Player(const Player& player) const {
   return remember(&player, PlayerFigures::OwnerGroups, &PlayerFigures::ownerGroups, [&] {
+    static const std::string kBefore = "0";
     std::vector<std::string> codes;
-    std::string last = "0";
+    const std::string* last = &kBefore;
     for (const auto& item : board().getItems()) {
-      if (item->getType() != ItemType::LAND || item->getGroupCode() == last) continue;
+      if (item->getType() != ItemType::LAND || item->getGroupCode() == *last) continue;
       if (item->getOwner() == &player && item->isAllOwner()) codes.push_back(item->getGroupCode());
-      last = item->getGroupCode();
+      last = &item->getGroupCode();
     }
     return codes;
   });
