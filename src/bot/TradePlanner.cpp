@@ -99,25 +99,23 @@ BoardItem* TradePlanner::getSelectItem4SwapInList(const Squares& list, const Pla
   return chosen;
 }
 
-TradePlanner::Squares TradePlanner::RemoveGroupItem4List(const Squares& list,
-                                                         const BoardItem& item) {
-  Squares kept;
-  for (BoardItem* square : list) {
-    if (square->getGroupCode() != item.getGroupCode()) kept.push_back(square);
-  }
-  return kept;
+void TradePlanner::RemoveGroupItem4List(Squares& list, const BoardItem& item) {
+  const std::string& group = item.getGroupCode();
+  list.erase(
+      std::remove_if(list.begin(), list.end(),
+                     [&group](const BoardItem* square) { return square->getGroupCode() == group; }),
+      list.end());
 }
 
-TradePlanner::Squares TradePlanner::RemoveSwapItems4List(const Squares& list,
-                                                         const Squares& swapItems) {
-  Squares kept;
-  for (BoardItem* square : list) {
-    const bool wanted = std::any_of(
-        swapItems.begin(), swapItems.end(),
-        [square](const BoardItem* s) { return s->getGroupCode() == square->getGroupCode(); });
-    if (!wanted) kept.push_back(square);
-  }
-  return kept;
+void TradePlanner::RemoveSwapItems4List(Squares& list, const Squares& swapItems) {
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&swapItems](const BoardItem* square) {
+                              return std::any_of(
+                                  swapItems.begin(), swapItems.end(), [square](const BoardItem* s) {
+                                    return s->getGroupCode() == square->getGroupCode();
+                                  });
+                            }),
+             list.end());
 }
 
 std::optional<Swap> TradePlanner::offerSwapItem(Player& player) const {
@@ -163,10 +161,11 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
                       swapItem.getBuildingCost() * (c - 1) * (relatedCount(swapItem) + 1)));
 
   SquaresByType byType = getSwapItems4Types(player, *owner);
-  const Squares P4 = RemoveGroupItem4List(byType[4], swapItem);
-  const Squares P6 = RemoveGroupItem4List(byType[6], swapItem);
-  const Squares P5 = RemoveGroupItem4List(byType[5], swapItem);
-  const Squares P7 = RemoveGroupItem4List(byType[7], swapItem);
+  for (std::size_t type : {4, 6, 5, 7}) RemoveGroupItem4List(byType[type], swapItem);
+  const Squares& P4 = byType[4];
+  const Squares& P6 = byType[6];
+  const Squares& P5 = byType[5];
+  const Squares& P7 = byType[7];
   const Squares& P8 = byType[8];
   const Squares& P9 = byType[9];
   const Squares& P1 = byType[1];
@@ -181,8 +180,8 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
       if (t->getOwner() == &player) L2.push_back(t);
     }
   }
-  L1 = RemoveGroupItem4List(L1, swapItem);
-  L2 = RemoveGroupItem4List(L2, swapItem);
+  RemoveGroupItem4List(L1, swapItem);
+  RemoveGroupItem4List(L2, swapItem);
 
   BoardItem* m = nullptr;
   int w = 0;
@@ -202,11 +201,13 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   if (m) {
     credit = std::abs(U - w) < 1000 ? U : w;
   }
+  const Squares* pools[] = {&P4, &P6, &P5, &P7, &P8, &P9, &P1};
   Squares X;
-  for (const Squares* pool : {&P4, &P6, &P5, &P7, &P8, &P9, &P1}) {
-    X.insert(X.end(), pool->begin(), pool->end());
-  }
-  X = RemoveSwapItems4List(X, swapItems);
+  std::size_t pooled = 0;
+  for (const Squares* pool : pools) pooled += pool->size();
+  X.reserve(pooled);
+  for (const Squares* pool : pools) X.insert(X.end(), pool->begin(), pool->end());
+  RemoveSwapItems4List(X, swapItems);
   // A square is offered once: every pick leaves the candidates.
   removeFrom(X, m);
 

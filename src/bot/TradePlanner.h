@@ -42,8 +42,10 @@ class TradePlanner {
   int getSwapOfferCount(const BoardItem& swapItem, const Player& swapPlayer,
                         int swapItemPrice) const;
   BoardItem* getSelectItem4SwapInList(const Squares& list, const Player& owner, int price) const;
-  static Squares RemoveGroupItem4List(const Squares& list, const BoardItem& item);
-  static Squares RemoveSwapItems4List(const Squares& list, const Squares& swapItems);
+  // In place, the order of the rest kept: the squares of the item's group, and the squares of
+  // any group among swapItems.
+  static void RemoveGroupItem4List(Squares& list, const BoardItem& item);
+  static void RemoveSwapItems4List(Squares& list, const Squares& swapItems);
 
  private:
   int priceFor(const Player& player, const BoardItem* item) const;
