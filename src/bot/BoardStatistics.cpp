@@ -167,19 +167,28 @@ int BoardStatistics::getAVMCount(const Player& player) const {
 }
 
 int BoardStatistics::getItemType4Owner(const BoardItem& item, const Player& player) const {
-  const auto& items = board().getItems();
+  return itemTypesFor(player).of(item);
+}
+
+BoardStatistics::ItemTypes BoardStatistics::itemTypesFor(const Player& player) const {
+  PlayerFigures& figures = figuresOf(&player);
+  const std::size_t squares = board().getItems().size();
+  if (figures.itemTypes.size() != squares)
+    figures.itemTypes.assign(squares, PlayerFigures::kUnknownType);
+  return ItemTypes(*this, player, figures);
+}
+
+int BoardStatistics::ItemTypes::of(const BoardItem& item) const {
+  const auto& items = stats.board().getItems();
   const int order = item.getBoardOrder();
   // A square off this board (or out of its place) is worked out each time.
   if (order < 0 || static_cast<std::size_t>(order) >= items.size() ||
       items[static_cast<std::size_t>(order)].get() != &item) {
-    return itemTypeOf(item, player);
+    return stats.itemTypeOf(item, player);
   }
-  PlayerFigures& figures = figuresOf(&player);
-  if (figures.itemTypes.size() != items.size())
-    figures.itemTypes.assign(items.size(), PlayerFigures::kUnknownType);
   std::int8_t& type = figures.itemTypes[static_cast<std::size_t>(order)];
   if (type == PlayerFigures::kUnknownType)
-    type = static_cast<std::int8_t>(itemTypeOf(item, player));
+    type = static_cast<std::int8_t>(stats.itemTypeOf(item, player));
   return type;
 }
 

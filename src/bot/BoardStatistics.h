@@ -43,6 +43,21 @@ class BoardStatistics {
   int getAVMCount(const Player& player) const;
   // 0 … 9: AVM 8, BRIDGE 9; otherwise how the other squares of the group are held.
   int getItemType4Owner(const BoardItem& item, const Player& player) const;
+  // getItemType4Owner for one player over a walk of the board, its kept figures found once;
+  // valid while the board stays the same.
+  class ItemTypes {
+   public:
+    int of(const BoardItem& item) const;
+
+   private:
+    friend class BoardStatistics;
+    ItemTypes(const BoardStatistics& stats, const Player& player, PlayerFigures& figures)
+        : stats(stats), player(player), figures(figures) {}
+    const BoardStatistics& stats;
+    const Player& player;
+    PlayerFigures& figures;
+  };
+  ItemTypes itemTypesFor(const Player& player) const;
   const OrderedMap<int, int>& getLandStatus4Player(const Player& player) const;
   const OrderedMap<std::string, int>& getLandStatusWCode4Player(const Player& player) const;
   const OrderedMap<std::string, int>& getHomeCounts(const Player& player) const;

@@ -32,11 +32,12 @@ int TradePlanner::priceFor(const Player& player, const BoardItem* item) const {
 
 TradePlanner::Squares TradePlanner::getSwapItems4Group(const Player& player, int type) const {
   Squares found;
+  const BoardStatistics::ItemTypes types = stats.itemTypesFor(player);
   for (const auto& item : stats.board().getItems()) {
     if (item->getType() != ItemType::LAND || !item->getOwner() || item->getOwner() == &player) {
       continue;
     }
-    if (stats.getItemType4Owner(*item, player) == type) found.push_back(item.get());
+    if (types.of(*item) == type) found.push_back(item.get());
   }
   return found;
 }
@@ -55,11 +56,12 @@ const TradePlanner::Squares& TradePlanner::getSwapItems4Group(const Player& play
 TradePlanner::SquaresByType TradePlanner::getSwapItems4Types(const Player& player,
                                                              const Player& offerPlayer) const {
   SquaresByType found;
+  const BoardStatistics::ItemTypes types = stats.itemTypesFor(offerPlayer);
   for (BoardItem* item : stats.getLandItem4Player(player)) {
     // Only land has an ownership type below 8.
     int type = -1;
     if (item->getType() == ItemType::LAND) {
-      type = stats.getItemType4Owner(*item, offerPlayer);
+      type = types.of(*item);
     } else if (item->getType() == ItemType::AVM) {
       type = 8;
     } else if (item->getType() == ItemType::BRIDGE) {
