@@ -11,6 +11,7 @@
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Player.h"
+#include "model/TuvrikUtils.h"
 
 namespace zk {
 
@@ -22,15 +23,6 @@ constexpr double kRentHeavy = 0.6;
 // Group → value without copies of the codes, which stay with the board or the map they came
 // from for the whole calculation.
 using GroupValues = std::vector<std::pair<const std::string*, double>>;
-
-// Ascending by value, equal values in their order, a value that is not a number last: as
-// TuvrikUtils::sortByValue.
-void sortByValue(GroupValues& values) {
-  std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) {
-    if (std::isnan(a.second)) return false;
-    return std::isnan(b.second) || a.second < b.second;
-  });
-}
 
 template <typename Map>
 GroupValues groupValuesOf(const Map& map) {
@@ -113,9 +105,9 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   const double R = stats.calculateMaxRent(player);
   const OrderedMap<std::string, double> weights = stats.getDiceProbabilityByGroup(player);
   GroupValues exposure = groupValuesOf(weights);
-  sortByValue(exposure);
+  TuvrikUtils::sortPairsByValue(exposure);
   GroupValues breakEven = breakEvenOf(player);
-  sortByValue(breakEven);
+  TuvrikUtils::sortPairsByValue(breakEven);
   const BoardStatistics::Squares& lands = stats.getLands(player);
   const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
   BuildingBudgets result;

@@ -9,11 +9,7 @@ namespace zk {
 
 OrderedValueMap TuvrikUtils::sortByValue(const OrderedValueMap& map) {
   OrderedValueMap sorted = map;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-    // NaN would break the ordering the sort relies on.
-    if (std::isnan(a.second)) return false;
-    return std::isnan(b.second) || a.second < b.second;
-  });
+  sortPairsByValue(sorted);
   return sorted;
 }
 

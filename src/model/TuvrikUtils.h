@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <type_traits>
@@ -17,6 +19,15 @@ class TuvrikUtils {
   // A new map ordered by ascending value; equal values keep their order (a value that is not
   // a number sorts last).
   static OrderedValueMap sortByValue(const OrderedValueMap& map);
+  // The same order in place, for any list of (key, number) pairs.
+  template <typename Pairs>
+  static void sortPairsByValue(Pairs& pairs) {
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+      // NaN would break the ordering the sort relies on.
+      if (std::isnan(a.second)) return false;
+      return std::isnan(b.second) || a.second < b.second;
+    });
+  }
   static int CountOccurenceOfValue(const std::vector<int>& list, int valueToFind);
   // True for a text that reads as a decimal number ("." as the mark, spaces around allowed).
   static bool IsNumeric(const std::string& Expression);
