@@ -7,6 +7,12 @@ cd "$(dirname "$0")/.."
 game="${1:-build/release/src/app/zelkaro}"
 out=docs/screenshots
 mkdir -p "$out"
+# A data folder of its own, so that no saved game or preference of the user's shows.
+if [ -z "${ZELKARO_HOME:-}" ]; then
+  ZELKARO_HOME="$(mktemp -d)"
+  trap 'rm -rf "$ZELKARO_HOME"' EXIT
+fi
+export ZELKARO_HOME
 
 shot() {  # name size language extra options...
   local name=$1 size=$2 lang=$3

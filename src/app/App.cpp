@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -19,12 +21,22 @@ namespace {
 constexpr int kDefaultWidth = 800, kDefaultHeight = 600;
 constexpr int kPictureWidth = 1080, kPictureHeight = 1920;
 
-HostOptions hostOptions(const AppOptions& options) {
+// A new empty folder for a scripted run; "" when none can be made.
+std::string makeScriptedDir(const AppOptions& options) {
+  if (!options.scripted() || !options.dataDir.empty()) return "";
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "zelkaro-scripted-XXXXXX").string();
+  return ::mkdtemp(pattern.data()) ? pattern : "";
+}
+
+HostOptions hostOptions(const AppOptions& options, const std::string& scriptedDir) {
   HostOptions host = Host::optionsFromEnvironment();
   if (options.scripted()) {
     // A scripted run never touches the player's own preferences or saved game.
     host.prefsPath = "";
-    host.dataDir = (std::filesystem::temp_directory_path() / "zelkaro-scripted").string();
+    host.dataDir = scriptedDir.empty()
+                       ? (std::filesystem::temp_directory_path() / "zelkaro-scripted").string()
+                       : scriptedDir;
     host.seed = options.seed.value_or(1);
   } else if (options.seed) {
     host.seed = *options.seed;
@@ -40,12 +52,17 @@ App::App(AppOptions options, Clock::time_point started, std::unique_ptr<GameShel
     : options_(std::move(options)),
       started_(started),
       shell_(std::move(shell)),
-      host_(std::make_unique<Host>(hostOptions(options_))) {}
+      scriptedDir_(makeScriptedDir(options_)),
+      host_(std::make_unique<Host>(hostOptions(options_, scriptedDir_))) {}
 
 App::~App() {
   // The scene goes first: its routines and views may reach into what follows.
   autoplayer_.reset();
   host_.reset();
+  if (!scriptedDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(scriptedDir_, ignored);
+  }
   renderer_.reset();
   text_.reset();
   sprites_.reset();

@@ -81,6 +81,9 @@ class App {
   AppOptions options_;
   Clock::time_point started_;
   std::unique_ptr<GameShell> shell_;
+  // A scripted run's own data folder, made for it and removed after it, so that runs side by
+  // side (tests, screenshots) never see each other's saved game.
+  std::string scriptedDir_;
   std::unique_ptr<Host> host_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
