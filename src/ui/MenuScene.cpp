@@ -34,13 +34,6 @@ constexpr Row kColumn[] = {{"MenuTitle", 130},   {"MenuNotice", 90},    {"BtnNew
                            {"BtnSettings", 100}, {"BtnExit", 100}};
 constexpr float kGap = 20;
 
-void placeButton(View& button, Rect rect) {
-  button.setRect(rect);
-  if (View* text = button.child(0))
-    text->setRect({rect.x + 20, rect.y + 8, rect.w - 40, rect.h - 16});
-  if (View* icon = button.child(1)) icon->setRect({rect.x, rect.y, 0, 0});
-}
-
 }  // namespace
 
 MenuScene::MenuScene(Host& host, View& root) : host_(host), root_(root) {}
@@ -74,7 +67,7 @@ void MenuScene::layout(View& root, float aspect) {
     View* view = root.child(row.name);
     const Rect rect = {x, y, width, row.height * scale};
     if (view && view->kind() == ViewKind::Button) {
-      placeButton(*view, rect);
+      viewbuild::placeTextButton(*view, rect);
     } else if (view) {
       view->setRect(rect);
     }

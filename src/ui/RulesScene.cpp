@@ -28,11 +28,7 @@ constexpr float kTitleHeight = 90;
 constexpr float kButtonHeight = 90;
 
 void placeButton(View& root, const char* name, Rect rect) {
-  View* button = root.child(name);
-  if (!button) return;
-  button->setRect(rect);
-  button->child(0)->setRect({rect.x + 16, rect.y + 8, rect.w - 32, rect.h - 16});
-  button->child(1)->setRect({rect.x, rect.y, 0, 0});
+  if (View* button = root.child(name)) viewbuild::placeTextButton(*button, rect, 16);
 }
 
 void place(View& root, const char* name, Rect rect) {

@@ -90,11 +90,7 @@ float placeToggles(View& root, float x, float y, float w) {
 }
 
 void placeButton(View& root, Rect rect) {
-  View* button = root.child("BtnSettingsSave");
-  if (!button) return;
-  button->setRect(rect);
-  button->child(0)->setRect({rect.x + 20, rect.y + 8, rect.w - 40, rect.h - 16});
-  button->child(1)->setRect({rect.x, rect.y, 0, 0});
+  if (View* button = root.child("BtnSettingsSave")) viewbuild::placeTextButton(*button, rect);
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ View& addButton(View& parent, const std::string& name, Rect rect) {
   return button;
 }
 
+void placeTextButton(View& button, Rect rect, float inset) {
+  button.setRect(rect);
+  if (View* text = button.child(0)) {
+    text->setRect({rect.x + inset, rect.y + 8, rect.w - 2 * inset, rect.h - 16});
+  }
+  if (View* icon = button.child(1)) icon->setRect({rect.x, rect.y, 0, 0});
+}
+
 void cardPaper(View& card) {
   card.setTint({0.97f, 0.96f, 0.92f, 1});
   ViewStyle edge;

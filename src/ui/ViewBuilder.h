@@ -12,6 +12,9 @@ View& label(View& parent, const std::string& name, Rect rect, TextAlign align);
 View& addButton(View& parent, const std::string& name, Rect rect = {});
 // A dialog: hidden until opened, and it takes every touch while shown.
 View& addDialog(View& root, const std::string& name, Rect rect);
+// Puts a button made by addButton at rect with its label alone, inset by `inset` at the
+// sides and 8 above and below; its icon takes no room.
+void placeTextButton(View& button, Rect rect, float inset = 20);
 // A small estate card's paper: a light card with a rounded grey edge, so it reads as one
 // card on any dialog.
 void cardPaper(View& card);
