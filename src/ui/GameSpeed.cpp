@@ -36,16 +36,17 @@ void GameSpeed::start() {
     return;
   }
   if (View* button = e.find(kButton)) button->setOnClick([this] { cycle(); });
-  if (View* skip = e.find(kSkip)) {
-    skip->setOnClick([this] { e.finishAnimation(); });
-    if (View* text = skip->child(0)) text->setText(e.text("skip_animation"));
-    skip->setEnabled(false);
+  skip_ = e.find(kSkip);
+  if (skip_) {
+    skip_->setOnClick([this] { e.finishAnimation(); });
+    if (View* text = skip_->child(0)) text->setText(e.text("skip_animation"));
+    skip_->setEnabled(false);
   }
   label();
 }
 
 void GameSpeed::step() {
-  if (View* skip = e.find(kSkip)) skip->setEnabled(e.animating());
+  if (skip_) skip_->setEnabled(e.animating());
 }
 
 void GameSpeed::cycle() {

@@ -3,6 +3,7 @@
 namespace zk {
 
 class GamePresenter;
+class View;
 
 // How fast the game is shown, and the panel's control that changes it: the speed button
 // cycles normal → fast → instant and stores the choice; the skip button finishes the
@@ -40,6 +41,8 @@ class GameSpeed {
   void label();
 
   GamePresenter& e;
+  // Found once in start(): step() asks for it on every frame.
+  View* skip_ = nullptr;
 };
 
 }  // namespace zk

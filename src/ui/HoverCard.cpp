@@ -60,9 +60,9 @@ void HoverCard::build(View& root) {
 int HoverCard::hoveredSquare() const {
   const View* squares = e.views.squares;
   if (!squares) return -1;
-  for (int i = 0; i < 40; ++i) {
-    const View* square = squares->child(std::to_string(i));
-    if (square && square->flag(View::kHovered)) return i;
+  // The layer holds the squares' touch areas in board order, so a child's place is its square.
+  for (std::size_t i = 0; i < squares->childCount() && i < 40; ++i) {
+    if (squares->child(i)->flag(View::kHovered)) return static_cast<int>(i);
   }
   return -1;
 }
