@@ -30,7 +30,6 @@ GamePresenter::GamePresenter(GameBoardCreator& creator, GameRules& gameRules, bo
       computer(*this),
       handOver(*this),
       ending(*this),
-
       hover(*this) {}
 
 GamePresenter::~GamePresenter() {
