@@ -162,7 +162,7 @@ std::optional<GameAction> PersonPolicy::improve(const GameRules& rules, const Pl
   const auto& items = rules.game().board->getItems();
   for (const auto& item : items) {
     if (item->getOwner() != &player || !item->getIsMortgaged()) continue;
-    if (player.getBudget() - item->getMortgage() * 11 / 10 >= 2 * reserve) {
+    if (player.getBudget() - item->getRedeemCost() >= 2 * reserve) {
       if (auto action = attempt(ActionKind::Redeem, item->getBoardOrder())) return action;
     }
   }

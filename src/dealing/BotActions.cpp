@@ -27,10 +27,7 @@ bool BotActions::mortgageOne(BoardItem& item) {
   // Buildings in the group come off first: a mortgaged group carries none.
   if (item.getMaxOwnGroupBuildingType() != BuildingType::NONE) return false;
   if (!item.mortgageItem4Bot(t.active())) return false;
-  const int square = item.getBoardOrder();
-  t.paid(Ledger::kBank, t.activeSeat(), item.getMortgage());
-  t.money(square, item.getMortgage(), MoneyType::In, false);
-  t.record({EventKind::Mortgaged, t.activeSeat(), square, item.getMortgage()});
+  estates_.settleWithBank(item.getBoardOrder(), EventKind::Mortgaged, item.getMortgage());
   return true;
 }
 
@@ -47,12 +44,10 @@ Outcome BotActions::redeem(int square) {
   const char* why = nullptr;
   BoardItem* item = own(square, false, false, why);
   if (!item) return Outcome::refuse(why);
-  const int cost = item->getMortgage() * 11 / 10;
+  const int cost = item->getRedeemCost();
   if (t.active().getBudget() < cost) return Outcome::refuse("the budget does not cover it");
   if (!item->removeMortgageItem(t.active())) return Outcome::refuse("not mortgaged");
-  t.paid(t.activeSeat(), Ledger::kBank, cost);
-  t.money(square, cost, MoneyType::Out, false);
-  t.record({EventKind::Redeemed, t.activeSeat(), square, cost});
+  estates_.settleWithBank(square, EventKind::Redeemed, cost);
   return Outcome::done();
 }
 
@@ -73,10 +68,8 @@ Outcome BotActions::build(const Plan& plan) {
     BoardItem& item = *t.board.getItem(square);
     const int before = item.getBuildingCount();
     if (!item.improveItemBuilding4Bot(levels, t.game.SOUND_BUILD_HOUSE)) continue;
-    const int spent = (item.getBuildingCount() - before) * item.getBuildingCost();
-    t.paid(t.activeSeat(), Ledger::kBank, spent);
-    t.money(square, spent, MoneyType::Out, false);
-    t.record({EventKind::Built, t.activeSeat(), square, spent});
+    estates_.settleWithBank(square, EventKind::Built,
+                            (item.getBuildingCount() - before) * item.getBuildingCost());
   }
   return Outcome::done();
 }
@@ -95,10 +88,8 @@ Outcome BotActions::raise(const Plan& plan) {
     }
     const int before = item.getBuildingCount();
     if (!item.destroyItemBuilding4Bot(count, t.game.SOUND_SELL_HOUSE)) continue;
-    const int proceeds = (before - item.getBuildingCount()) * (item.getBuildingCost() / 2);
-    t.paid(Ledger::kBank, t.activeSeat(), proceeds);
-    t.money(square, proceeds, MoneyType::In, false);
-    t.record({EventKind::SoldBuilding, t.activeSeat(), square, proceeds});
+    estates_.settleWithBank(square, EventKind::SoldBuilding,
+                            (before - item.getBuildingCount()) * (item.getBuildingCost() / 2));
   }
   estates_.payPendingPayment(t.active());
   return Outcome::done();

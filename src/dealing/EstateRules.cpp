@@ -86,21 +86,23 @@ Outcome EstateRules::build(int square) {
   BoardItem* item = touched(square, BUILD);
   if (!item) return Outcome::refuse("building is not offered on that square now");
   if (!item->improveItemBuilding(t.game.SOUND_BUILD_HOUSE)) return Outcome::done();
-  t.paid(t.activeSeat(), Ledger::kBank, item->getBuildingCost());
-  if (item->getType() != ItemType::LAND) return Outcome::done();
-  t.money(square, item->getBuildingCost(), MoneyType::Out, false);
-  t.record({EventKind::Built, t.activeSeat(), square, item->getBuildingCost()});
+  if (item->getType() == ItemType::LAND) {
+    settleWithBank(square, EventKind::Built, item->getBuildingCost());
+  } else {
+    t.paid(t.activeSeat(), Ledger::kBank, item->getBuildingCost());
+  }
   return Outcome::done();
 }
 
 Outcome EstateRules::sell(int square) {
   BoardItem* item = touched(square, SELL);
   if (!item) return Outcome::refuse("selling is not offered on that square now");
-  const bool sold = item->destroyItemBuilding(t.game.SOUND_SELL_HOUSE);
-  if (sold) t.paid(Ledger::kBank, t.activeSeat(), item->getBuildingCost() / 2);
-  if (sold && item->getType() == ItemType::LAND) {
-    t.money(square, item->getBuildingCost() / 2, MoneyType::In, false);
-    t.record({EventKind::SoldBuilding, t.activeSeat(), square, item->getBuildingCost() / 2});
+  if (item->destroyItemBuilding(t.game.SOUND_SELL_HOUSE)) {
+    if (item->getType() == ItemType::LAND) {
+      settleWithBank(square, EventKind::SoldBuilding, item->getBuildingCost() / 2);
+    } else {
+      t.paid(Ledger::kBank, t.activeSeat(), item->getBuildingCost() / 2);
+    }
   }
   payPendingPayment(t.active());
   return Outcome::done();
@@ -111,20 +113,28 @@ Outcome EstateRules::mortgage(int square) {
   if (!item) return Outcome::refuse("a mortgage is not offered on that square now");
   Player& player = t.active();
   if (!item->mortgageItem(player)) return Outcome::done();
-  t.paid(Ledger::kBank, t.activeSeat(), item->getMortgage());
-  t.money(square, item->getMortgage(), MoneyType::In, false);
-  t.record({EventKind::Mortgaged, t.activeSeat(), square, item->getMortgage()});
+  settleWithBank(square, EventKind::Mortgaged, item->getMortgage());
   payPendingPayment(player);
   return Outcome::done();
+}
+
+void EstateRules::settleWithBank(int square, EventKind kind, int amount) {
+  const bool pays = kind == EventKind::Built || kind == EventKind::Redeemed;
+  const int seat = t.activeSeat();
+  if (pays) {
+    t.paid(seat, Ledger::kBank, amount);
+  } else {
+    t.paid(Ledger::kBank, seat, amount);
+  }
+  t.money(square, amount, pays ? MoneyType::Out : MoneyType::In, false);
+  t.record({kind, seat, square, amount});
 }
 
 Outcome EstateRules::redeem(int square) {
   BoardItem* item = touched(square, REDEEM);
   if (!item) return Outcome::refuse("redeeming is not offered on that square now");
   if (!item->removeMortgageItem(t.active())) return Outcome::done();
-  t.paid(t.activeSeat(), Ledger::kBank, item->getMortgage() * 11 / 10);
-  t.money(square, item->getMortgage() * 11 / 10, MoneyType::Out, false);
-  t.record({EventKind::Redeemed, t.activeSeat(), square, item->getMortgage() * 11 / 10});
+  settleWithBank(square, EventKind::Redeemed, item->getRedeemCost());
   return Outcome::done();
 }
 

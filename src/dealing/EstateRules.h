@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "turn/GameEvent.h"
 #include "turn/Outcome.h"
 
 namespace zk {
@@ -39,6 +40,10 @@ class EstateRules {
   Outcome redeem(int square);
   // Pays the pending payment or completes the pending buy once the budget allows it.
   void payPendingPayment(Player& player);
+  // The bank's side of an estate action of the active player on the square: the ledger, the
+  // money shown and the event. Building and redeeming pay `amount` to the bank; a sale and a
+  // mortgage receive it.
+  void settleWithBank(int square, EventKind kind, int amount);
 
  private:
   bool paymentPending() const;

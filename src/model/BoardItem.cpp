@@ -233,7 +233,7 @@ bool BoardItem::mortgageItem(Player& player) {
 
 bool BoardItem::removeMortgageItem(Player& player) {
   if (!isMortgaged || owner != &player || !isEstate()) return false;
-  player.setExpense(divInt(mulInt(mortgage, 11), 10));
+  player.setExpense(getRedeemCost());
   isMortgaged = false;
   changed();
   return true;

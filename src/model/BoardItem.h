@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/IntMath.h"
 #include "model/ItemRect.h"
 #include "model/ModelEnums.h"
 #include "model/RGBCode.h"
@@ -108,6 +109,8 @@ class BoardItem {
     changed();
   }
   int getMortgage() const { return mortgage; }
+  // What redeeming the mortgage costs: the mortgage and a tenth.
+  int getRedeemCost() const { return divInt(mulInt(mortgage, 11), 10); }
   void setMortgage(int value) {
     mortgage = value;
     changed();

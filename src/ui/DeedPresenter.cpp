@@ -59,7 +59,7 @@ std::string DeedPresenter::buttonText(Icon icon, const BoardItem& item) const {
     case EstateRules::MORTGAGE:
       return label + " " + EventMessages::signedAmount(item.getMortgage(), true);
     case EstateRules::REDEEM:
-      return label + " " + EventMessages::signedAmount(item.getMortgage() * 11 / 10, false);
+      return label + " " + EventMessages::signedAmount(item.getRedeemCost(), false);
     default:
       return label;
   }
