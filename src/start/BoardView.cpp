@@ -77,6 +77,10 @@ std::string BoardView::buildingKind(BuildingType type) {
   return "";
 }
 
+std::string BoardView::buildingSprite(const std::string& style, BuildingType type, Color color) {
+  return "Textures/gfx/" + style + "/cl_" + buildingKind(type) + "_" + lowerAscii(toString(color));
+}
+
 void BoardView::drawBuildingImage(const std::string& style, BoardItem& item) {
   View* view = picture(item);
   if (!view) return;
@@ -86,9 +90,7 @@ void BoardView::drawBuildingImage(const std::string& style, BoardItem& item) {
     item.setItemBuilding("");
     return;
   }
-  std::string color = lowerAscii(toString(item.getOwner()->getColor()));
-  std::string sprite =
-      "Textures/gfx/" + style + "/cl_" + buildingKind(item.getBuildingType()) + "_" + color;
+  std::string sprite = buildingSprite(style, item.getBuildingType(), item.getOwner()->getColor());
   view->setSprite(sprite);
   view->setShown(true);
   item.setItemBuilding(sprite);

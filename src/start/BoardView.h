@@ -31,6 +31,8 @@ class BoardView {
   void drawMortgageImage(BoardItem& item);
   void DetachItemMortgageOrHomeSprite(BoardItem& item);
   static std::string buildingKind(BuildingType type);
+  // The picture of `type` buildings in the style's folder and the owner's colour.
+  static std::string buildingSprite(const std::string& style, BuildingType type, Color color);
 
  private:
   View* marker(const BoardItem& item) const;

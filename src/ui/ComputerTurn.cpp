@@ -6,7 +6,6 @@
 
 #include "dealing/GameRules.h"
 #include "host/Host.h"
-#include "host/TextCase.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "start/BoardView.h"
@@ -148,7 +147,6 @@ void ComputerTurn::showPlan(const GameAction& plan) {
   e.properties.deeds.DestroyUIDeeds();
   const bool building = plan.kind == ActionKind::BotBuild;
   const std::string style(GamePrefs::homeType[e.game().HOME_TYPE % GamePrefs::homeType.size()]);
-  const std::string color = lowerAscii(toString(player.getColor()));
   // One card a square: a square whose buildings are sold and which is then mortgaged says
   // both on its card.
   struct Card {
@@ -181,7 +179,7 @@ void ComputerTurn::showPlan(const GameAction& plan) {
       cost = std::to_string(amount);
       // A count outside the levels keeps the picture of the card before.
       if (const BuildingType level = levelOf(card.count); level != BuildingType::NONE) {
-        sprite = "Textures/gfx/" + style + "/cl_" + BoardView::buildingKind(level) + "_" + color;
+        sprite = BoardView::buildingSprite(style, level, player.getColor());
       }
     } else {
       sprite = "Textures/gfx/mortgage";
