@@ -18,6 +18,8 @@ namespace {
 // The animations a shown step waits for, and the others.
 constexpr const char* kWaits = "WaitForAnimation";
 constexpr const char* kShows = "PlayMoneyTextAnimation";
+// The tag of the labels copied for an animation.
+constexpr const char* kLabelTag = "MoneyAnim";
 
 }  // namespace
 
@@ -72,7 +74,7 @@ void MoneyAnimation::stackAboveOthers(View& label) const {
   const auto free = [this](const Rect& r) {
     for (const auto& other : e.c.scene.children()) {
       const Rect& o = other->rect();
-      if (other->tag() == "MoneyAnim" && r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h &&
+      if (other->tag() == kLabelTag && r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h &&
           o.y < r.y + r.h) {
         return false;
       }
@@ -102,7 +104,7 @@ MoneyAnimation::Shown MoneyAnimation::showLabels(Labels labels, const std::strin
   for (int i = 0; i < 2; ++i) {
     if (!templates[i]) continue;
     auto copy = templates[i]->clone(templates[i]->name() + "Anim");
-    copy->setTag("MoneyAnim");
+    copy->setTag(kLabelTag);
     copy->setText(amount);
     copy->setShown(true);
     copy->setFlag("Idle", false);
@@ -142,11 +144,7 @@ void MoneyAnimation::finish() {
   if (e.runningMoneyAnimations == 0) return;
   e.host.scheduler.stop(kWaits);
   e.host.scheduler.stop(kShows);
-  std::vector<View*> labels;
-  for (const auto& child : e.c.scene.children()) {
-    if (child->tag() == "MoneyAnim") labels.push_back(child.get());
-  }
-  for (View* label : labels) e.c.scene.removeChild(label);
+  e.c.scene.destroyByTag(kLabelTag);
   e.runningMoneyAnimations = 0;
   refreshBudgets();
 }
