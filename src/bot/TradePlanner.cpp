@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "bot/BoardStatistics.h"
 #include "bot/BotMath.h"
@@ -30,8 +32,8 @@ int TradePlanner::priceFor(const Player& player, const BoardItem* item) const {
   return botmath::toInt(valuation.getSwapItemPrice(player, item));
 }
 
-TradePlanner::Squares TradePlanner::getSwapItems4Group(const Player& player, int type) const {
-  Squares found;
+void TradePlanner::getSwapItems4Group(const Player& player, int type, Squares& found) const {
+  found.clear();
   const BoardStatistics::ItemTypes types = stats.itemTypesFor(player);
   for (const auto& item : stats.board().getItems()) {
     if (item->getType() != ItemType::LAND || !item->getOwner() || item->getOwner() == &player) {
@@ -39,23 +41,27 @@ TradePlanner::Squares TradePlanner::getSwapItems4Group(const Player& player, int
     }
     if (types.of(*item) == type) found.push_back(item.get());
   }
-  return found;
 }
 
 const TradePlanner::Squares& TradePlanner::getSwapItems4Group(const Player& player,
                                                               const std::string& sortType) const {
   SortedCandidates& known = candidates_.of(stats.board(), &player, stats.game().players.size());
-  auto [at, fresh] = known.bySort.try_emplace(sortType);
-  if (fresh) {
-    at->second = getSwapItems4Group(player, 2);
-    sortItem(at->second, stats.board(), sortType);
+  SortedCandidates::Sorted& sorted = known.bySort[sortType];
+  if (!sorted.fresh) {
+    if (!known.walked) {
+      getSwapItems4Group(player, 2, known.wanted);
+      known.walked = true;
+    }
+    sorted.squares.assign(known.wanted.begin(), known.wanted.end());
+    sortItem(sorted.squares, stats.board(), sortType);
+    sorted.fresh = true;
   }
-  return at->second;
+  return sorted.squares;
 }
 
-TradePlanner::SquaresByType TradePlanner::getSwapItems4Types(const Player& player,
-                                                             const Player& offerPlayer) const {
-  SquaresByType found;
+void TradePlanner::getSwapItems4Types(const Player& player, const Player& offerPlayer,
+                                      SquaresByType& found) const {
+  for (Squares& squares : found) squares.clear();
   const BoardStatistics::ItemTypes types = stats.itemTypesFor(offerPlayer);
   for (BoardItem* item : stats.getLandItem4Player(player)) {
     // Only land has an ownership type below 8.
@@ -70,7 +76,6 @@ TradePlanner::SquaresByType TradePlanner::getSwapItems4Types(const Player& playe
     if (type >= 0 && type < static_cast<int>(found.size()))
       found[static_cast<std::size_t>(type)].push_back(item);
   }
-  return found;
 }
 
 int TradePlanner::getSwapOfferCount(const BoardItem& swapItem, const Player& swapPlayer,
@@ -162,7 +167,8 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
                       botmath::toInt(stats.getAvgRent4Dice(player)) -
                       swapItem.getBuildingCost() * (c - 1) * (relatedCount(swapItem) + 1)));
 
-  SquaresByType byType = getSwapItems4Types(player, *owner);
+  SquaresByType& byType = lists_.byType;
+  getSwapItems4Types(player, *owner, byType);
   for (std::size_t type : {4, 6, 5, 7}) RemoveGroupItem4List(byType[type], swapItem);
   const Squares& P4 = byType[4];
   const Squares& P6 = byType[6];
@@ -171,19 +177,27 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   const Squares& P8 = byType[8];
   const Squares& P9 = byType[9];
   const Squares& P1 = byType[1];
-  Squares L1;
-  Squares L2;
-  for (BoardItem* s : getSwapItems4Group(*owner, "Price")) {
-    if (s->getOwner() == &player) {
-      L1.push_back(s);
-      continue;
-    }
-    for (BoardItem* t : getSwapItems4Group(*s->getOwner(), "Price")) {
-      if (t->getOwner() == &player) L2.push_back(t);
-    }
+  static const std::string kPrice = "Price";
+  const Squares& ownerWants = getSwapItems4Group(*owner, kPrice);
+  Squares& L1 = lists_.ownerWants;
+  L1.clear();
+  for (BoardItem* s : ownerWants) {
+    if (s->getOwner() == &player) L1.push_back(s);
   }
   RemoveGroupItem4List(L1, swapItem);
-  RemoveGroupItem4List(L2, swapItem);
+  // What the owner's rivals want from the player is read only when it holds nothing the owner
+  // wants itself.
+  Squares& L2 = lists_.rivalsWant;
+  L2.clear();
+  if (L1.empty()) {
+    for (BoardItem* s : ownerWants) {
+      if (s->getOwner() == &player) continue;
+      for (BoardItem* t : getSwapItems4Group(*s->getOwner(), kPrice)) {
+        if (t->getOwner() == &player) L2.push_back(t);
+      }
+    }
+    RemoveGroupItem4List(L2, swapItem);
+  }
 
   BoardItem* m = nullptr;
   int w = 0;
@@ -204,10 +218,8 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
     credit = std::abs(U - w) < 1000 ? U : w;
   }
   const Squares* pools[] = {&P4, &P6, &P5, &P7, &P8, &P9, &P1};
-  Squares X;
-  std::size_t pooled = 0;
-  for (const Squares* pool : pools) pooled += pool->size();
-  X.reserve(pooled);
+  Squares& X = lists_.pool;
+  X.clear();
   for (const Squares* pool : pools) X.insert(X.end(), pool->begin(), pool->end());
   RemoveSwapItems4List(X, swapItems);
   // A square is offered once: every pick leaves the candidates.
@@ -233,7 +245,7 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
     }
     if (W < U) return std::nullopt;
   }
-  swap.setOfferItems(offered);
+  swap.setOfferItems(std::move(offered));
 
   const int q = U / 500;
   int money = q * 500 > player.getBudget() ? (q - 1) * 500 : q * 500;

@@ -35,10 +35,13 @@ class TradePlanner {
 
   // Kept until the board changes, as the trades ask them again for every candidate.
   const Squares& getSwapItems4Group(const Player& player, const std::string& sortType) const;
-  Squares getSwapItems4Group(const Player& player, int type) const;
-  // The player's squares by their ownership type for offerPlayer (AVM 8, BRIDGE 9), each in
-  // board order: one walk for every type an offer draws from.
-  SquaresByType getSwapItems4Types(const Player& player, const Player& offerPlayer) const;
+  // Into `found` (emptied first): the other owners' land of that ownership type for the player.
+  void getSwapItems4Group(const Player& player, int type, Squares& found) const;
+  // Into `found` (each list emptied first): the player's squares by their ownership type for
+  // offerPlayer (AVM 8, BRIDGE 9), each in board order; one walk for every type an offer
+  // draws from.
+  void getSwapItems4Types(const Player& player, const Player& offerPlayer,
+                          SquaresByType& found) const;
   int getSwapOfferCount(const BoardItem& swapItem, const Player& swapPlayer,
                         int swapItemPrice) const;
   BoardItem* getSelectItem4SwapInList(const Squares& list, const Player& owner, int price) const;
@@ -52,17 +55,35 @@ class TradePlanner {
   // The ownership types of the squares for the player, reduced to the best one (-1 for none).
   int combinedType(const Squares& squares, const Player& player) const;
 
-  // The squares getSwapItems4Group found for one player, by sort order.
+  // The squares getSwapItems4Group found for one player: the walk of the board once, and each
+  // sort order of it. A changed board marks them stale and keeps their buffers for reuse.
   struct SortedCandidates {
+    struct Sorted {
+      bool fresh = false;
+      Squares squares;
+    };
     explicit SortedCandidates(const Player* owner) : player(owner) {}
-    void forget() { bySort.clear(); }
+    void forget() {
+      walked = false;
+      for (auto& [sortType, sorted] : bySort) sorted.fresh = false;
+    }
     const Player* player;
-    std::map<std::string, Squares> bySort;
+    bool walked = false;
+    Squares wanted;
+    std::map<std::string, Sorted> bySort;
+  };
+  // The lists of one offer, kept between offers so that an offer allocates nothing anew.
+  struct OfferLists {
+    SquaresByType byType;
+    Squares ownerWants;
+    Squares rivalsWant;
+    Squares pool;
   };
 
   BoardStatistics& stats;
   const EstateValuation& valuation;
   BoardMemo<SortedCandidates> candidates_;
+  mutable OfferLists lists_;
 };
 
 }  // namespace zk
