@@ -1,5 +1,8 @@
 #include "bot/AuctionBids.h"
 
+#include <optional>
+#include <string>
+
 #include "bot/BoardStatistics.h"
 #include "bot/BotMath.h"
 #include "bot/EstateValuation.h"
@@ -10,6 +13,23 @@
 namespace zk {
 
 struct AuctionBids::Inputs {
+  Inputs(const AuctionBids& bids, const Player& player, const BoardItem& item, int lastOffer,
+         const Player& lastOfferPlayer)
+      : bids(bids),
+        player(player),
+        item(item),
+        B(player.getBudget()),
+        R(bids.stats.calculateMaxRent(player)),
+        G(bids.stats.getCountLandGrup4Player(player)),
+        price(item.getPrice()),
+        L(static_cast<double>(lastOffer)),
+        B2(lastOfferPlayer.getBudget()),
+        M(bids.valuation.getMaxOffer(item)),
+        H(bids.stats.getSumRentByOneTour(&player)),
+        n(bids.stats.getLandNotOwner()),
+        k(bids.stats.getCountLandItem4Player(player)) {}
+
+  const AuctionBids& bids;
   const Player& player;
   const BoardItem& item;
   int B;
@@ -19,19 +39,39 @@ struct AuctionBids::Inputs {
   double L;
   int B2;
   double M;
-  double V;
-  double A;
-  int X1;
-  double XS;
   double H;
   int n;
   int k;
-  bool TC;
 
   static constexpr double kWithdraw = 0;
 
+  // The dearer figures are worked out when a rule first reads them: most rules read few.
+  double V() const {
+    if (!V_) V_ = bids.valuation.getSwapItemPrice(player, &item);
+    return *V_;
+  }
+  double A() const {
+    if (!A_) A_ = bids.valuation.getLandsBudget4Auction(player, item);
+    return *A_;
+  }
+  bool TC() const {
+    if (!TC_) {
+      const Player* rival = bids.valuation.getAuctionPlayer(item, player);
+      TC_ = bids.valuation.haveTradeChanceWith(rival, player) && L >= rival->getBudget();
+    }
+    return *TC_;
+  }
+  int X1() const {
+    homeBudgets();
+    return X1_;
+  }
+  double XS() const {
+    homeBudgets();
+    return XS_;
+  }
+
   // A cap at three times the price or more gives way to the bidder's own valuation.
-  double ceiling(double cap) const { return cap >= 3.0 * price ? V : cap; }
+  double ceiling(double cap) const { return cap >= 3.0 * price ? V() : cap; }
   // Stays in while the previous bidder cannot top the asking amount, or while that bidder's
   // budget is well above it and within the cap.
   double counterBid(double cap) const {
@@ -40,14 +80,14 @@ struct AuctionBids::Inputs {
     return kWithdraw;
   }
   bool rivalTest(double cap) const {
-    return TC && (L >= B2 || ((static_cast<int>(L) * 3) / 2 < B2 && cap >= B2));
+    return TC() && (L >= B2 || ((static_cast<int>(L) * 3) / 2 < B2 && cap >= B2));
   }
   double acceptUpToMax() const { return L <= M ? L : kWithdraw; }
   // What the bidder may spend after its building reserve, by its complete groups.
   double capForGroups() const {
     if (G == 0) return B - R;
-    if (G == 1) return B - R - X1;
-    return B - (XS + R);
+    if (G == 1) return B - R - X1();
+    return B - (XS() + R);
   }
   // The limit of a high cap when the bidder has enough estates, or lands are still unowned.
   double highCapLimit() const {
@@ -56,40 +96,31 @@ struct AuctionBids::Inputs {
     if (n >= 6) return M + price;
     return M + (k < 4 ? (3 * B) / 10 : (2 * B) / 10);
   }
+
+ private:
+  // The building money of the first group with houses (X1) and of all of them (XS).
+  void homeBudgets() const {
+    if (homesRead_) return;
+    const OrderedMap<std::string, int>& homes = bids.stats.getHomeCounts(player);
+    if (!homes.empty()) {
+      X1_ = BoardStatistics::calculateMaxBudget4House(homes.front().first, homes.front().second);
+    }
+    for (const auto& [code, count] : homes)
+      XS_ += BoardStatistics::calculateMaxBudget4House(code, count);
+    homesRead_ = true;
+  }
+
+  mutable std::optional<double> V_;
+  mutable std::optional<double> A_;
+  mutable std::optional<bool> TC_;
+  mutable bool homesRead_ = false;
+  mutable int X1_ = 0;
+  mutable double XS_ = 0;
 };
 
 AuctionBids::Inputs AuctionBids::inputsOf(const Player& player, const BoardItem& item,
                                           int lastOffer, const Player& lastOfferPlayer) const {
-  const OrderedMap<std::string, int> homes = stats.getHomeCounts(player);
-  int X1 = 0;
-  double XS = 0;
-  if (!homes.empty()) {
-    X1 = BoardStatistics::calculateMaxBudget4House(homes.front().first, homes.front().second);
-  }
-  for (const auto& [code, count] : homes)
-    XS += BoardStatistics::calculateMaxBudget4House(code, count);
-  bool TC = false;
-  if (valuation.haveTradeChance(item, player)) {
-    const Player* rival = valuation.getAuctionPlayer(item, player);
-    TC = rival && lastOffer >= rival->getBudget();
-  }
-  return Inputs{player,
-                item,
-                player.getBudget(),
-                stats.calculateMaxRent(player),
-                stats.getCountLandGrup4Player(player),
-                item.getPrice(),
-                static_cast<double>(lastOffer),
-                lastOfferPlayer.getBudget(),
-                valuation.getMaxOffer(item),
-                valuation.getSwapItemPrice(player, &item),
-                valuation.getLandsBudget4Auction(player, item),
-                X1,
-                XS,
-                stats.getSumRentByOneTour(&player),
-                stats.getLandNotOwner(),
-                stats.getCountLandItem4Player(player),
-                TC};
+  return Inputs(*this, player, item, lastOffer, lastOfferPlayer);
 }
 
 double AuctionBids::getAuctionBidd(const Player& player, const BoardItem& item, int lastOffer,
@@ -137,7 +168,7 @@ double AuctionBids::get4Type1(const Inputs& in) const {
   double C = in.capForGroups();
   if (in.L > C) return Inputs::kWithdraw;
   if (in.L <= in.M) return in.L;
-  C = in.ceiling(C - in.A);
+  C = in.ceiling(C - in.A());
   return in.L <= C ? in.counterBid(C) : Inputs::kWithdraw;
 }
 
@@ -159,7 +190,7 @@ double AuctionBids::get4Type2(const Inputs& in) const {
     return in.counterBid(C);
   }
   if (in.G == 1) {
-    const double D1 = in.B - in.R - in.X1;
+    const double D1 = in.B - in.R - in.X1();
     if (in.L > D1) return Inputs::kWithdraw;
     if (in.L <= in.M) return in.L;
     const double C = in.ceiling(in.B - (D1 + minimum));
@@ -182,12 +213,12 @@ double AuctionBids::get4Type3(const Inputs& in) const {
   }
   if (in.L > C) return Inputs::kWithdraw;
   if (in.L <= in.M) return in.L;
-  return in.TC ? in.counterBid(C) : Inputs::kWithdraw;
+  return in.TC() ? in.counterBid(C) : Inputs::kWithdraw;
 }
 
 double AuctionBids::manyGroupsRule(const Inputs& in) const {
   const double C = in.capForGroups();
-  const bool withinCap = C >= 3.0 * in.price ? in.L <= in.V : in.L <= C;
+  const bool withinCap = C >= 3.0 * in.price ? in.L <= in.V() : in.L <= C;
   return withinCap && in.L <= in.M ? in.L : Inputs::kWithdraw;
 }
 
@@ -197,8 +228,8 @@ double AuctionBids::get4Type4(const Inputs& in) const {
     double C = in.B - in.R;
     if (C < in.L) return Inputs::kWithdraw;
     if (in.L <= in.M) return in.L;
-    const OrderedMap<int, int> status = stats.getLandStatus4Player(in.player);
-    const OrderedMap<std::string, int> byGroup = stats.getLandStatusWCode4Player(in.player);
+    const OrderedMap<int, int>& status = stats.getLandStatus4Player(in.player);
+    const OrderedMap<std::string, int>& byGroup = stats.getLandStatusWCode4Player(in.player);
     if (status.get(4, 0) == 1) {
       if (status.contains(2)) {
         for (const auto& [g, type] : byGroup) {
@@ -227,7 +258,7 @@ double AuctionBids::get4Type4(const Inputs& in) const {
     if (in.L > in.capForGroups()) return Inputs::kWithdraw;
     if (in.L <= in.M) return in.L;
     const double C = in.ceiling(
-        in.B - static_cast<double>(BoardStatistics::calculateMinBudget4House(code, 0)) - in.X1);
+        in.B - static_cast<double>(BoardStatistics::calculateMinBudget4House(code, 0)) - in.X1());
     return in.L <= C ? in.counterBid(C) : Inputs::kWithdraw;
   }
   return manyGroupsRule(in);
@@ -238,13 +269,13 @@ double AuctionBids::get4Type5(const Inputs& in) const {
     const double C0 = in.B - in.R;
     if (C0 < in.L) return Inputs::kWithdraw;
     if (in.L <= in.M) return in.L;
-    const double C = in.ceiling(C0 - in.A);
+    const double C = in.ceiling(C0 - in.A());
     return in.rivalTest(C) ? in.L : Inputs::kWithdraw;
   }
   if (in.G == 1) {
     if (in.L > in.capForGroups()) return Inputs::kWithdraw;
     if (in.L <= in.M) return in.L;
-    const double C = in.ceiling(in.B - in.X1);
+    const double C = in.ceiling(in.B - in.X1());
     return in.L <= C ? in.L : Inputs::kWithdraw;
   }
   return manyGroupsRule(in);
@@ -255,11 +286,11 @@ double AuctionBids::get4Type6(const Inputs& in) const {
   const double C0 = in.B - in.R;
   if (C0 < in.L) return Inputs::kWithdraw;
   if (in.L <= in.M) return in.L;
-  const double C = in.ceiling(C0 - in.A);
+  const double C = in.ceiling(C0 - in.A());
   double limit = 0;
   if (C >= 100000) {
     limit = in.highCapLimit();
-  } else if (in.TC) {
+  } else if (in.TC()) {
     limit = in.counterBid(C);
   }
   return in.L <= limit ? in.L : Inputs::kWithdraw;
@@ -269,7 +300,7 @@ double AuctionBids::get4Type7(const Inputs& in) const {
   if (in.G == 1) {
     if (in.L > in.capForGroups()) return Inputs::kWithdraw;
     if (in.L <= in.M) return in.L;
-    const double C = in.ceiling(in.B - in.X1);
+    const double C = in.ceiling(in.B - in.X1());
     return in.rivalTest(C) ? in.L : Inputs::kWithdraw;
   }
   const double a = in.G == 0 ? in.capForGroups() : in.ceiling(in.capForGroups());
@@ -280,7 +311,7 @@ double AuctionBids::get4Type8(const Inputs& in) const {
   double a = in.capForGroups();
   if (in.G == 0 && stats.getAVMCount(in.player) >= 2) {
     if (in.L <= a) return in.acceptUpToMax();
-    a -= in.A;
+    a -= in.A();
   }
   return a < in.L ? Inputs::kWithdraw : in.acceptUpToMax();
 }

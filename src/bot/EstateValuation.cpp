@@ -109,7 +109,7 @@ double EstateValuation::getMaxOffer(const BoardItem& item) const {
 }
 
 double EstateValuation::getLandsBudget4Auction(const Player& player, const BoardItem& item) const {
-  const OrderedMap<int, int> status = stats.getLandStatus4Player(player);
+  const OrderedMap<int, int>& status = stats.getLandStatus4Player(player);
   if (status.empty()) return 0;
   int wanted = 0;
   for (int type : {2, 4, 6}) {
@@ -146,7 +146,10 @@ const Player* EstateValuation::getAuctionPlayer(const BoardItem& item, const Pla
 }
 
 bool EstateValuation::haveTradeChance(const BoardItem& item, const Player& player) const {
-  const Player* rival = getAuctionPlayer(item, player);
+  return haveTradeChanceWith(getAuctionPlayer(item, player), player);
+}
+
+bool EstateValuation::haveTradeChanceWith(const Player* rival, const Player& player) const {
   if (!rival) return false;
   for (const BoardItem* mine : stats.getNotInGroup(player)) {
     if (!mine->getRelatedItems()) continue;

@@ -24,6 +24,8 @@ class EstateValuation {
   double getLandsBudget4Auction(const Player& player, const BoardItem& item) const;
   const Player* getAuctionPlayer(const BoardItem& item, const Player& player) const;
   bool haveTradeChance(const BoardItem& item, const Player& player) const;
+  // haveTradeChance with the rival getAuctionPlayer named (none: no chance).
+  bool haveTradeChanceWith(const Player* rival, const Player& player) const;
   // The valuation of the estate for the player; 0 for no square.
   double getSwapItemPrice(const Player& swapPlayer, const BoardItem* swapItem) const;
   std::vector<BoardItem*> getItemGroupList4PlayerGroup(const std::string& groupCode) const;
