@@ -1,6 +1,7 @@
 #include "bot/EstateValuation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "bot/BoardStatistics.h"
 #include "bot/BotMath.h"
@@ -15,34 +16,68 @@ namespace zk {
 
 namespace {
 
-// The buy budget of one row of the table: by the number of the player's complete groups.
-struct Row {
-  int none;
-  int one;
-  int more;
-  int pick(int groups) const { return groups == 0 ? none : groups == 1 ? one : more; }
+// The player's figures the buy budget reads, each asked on its first use: a row of the table
+// reads only a few of them, and the rest would be worked out for nothing.
+class BudgetFigures {
+ public:
+  BudgetFigures(const BoardStatistics& stats, const Player& player)
+      : stats(stats), player(player) {}
+  int MP() {
+    return once(mp_, [this] { return stats.getMortgagePrice(player); });
+  }
+  int G() {
+    return once(g_, [this] { return stats.getCountLandGrup4Player(player); });
+  }
+  int AR() {
+    return once(ar_, [this] { return botmath::toInt(stats.getAvgRent4Dice(player)); });
+  }
+  int H() {
+    return once(h_, [this] { return botmath::toInt(stats.getSumRentByOneTour(&player)); });
+  }
+  int R() {
+    return once(r_, [this] { return stats.calculateMaxRent(player); });
+  }
+  int P() {
+    return once(p_, [this] { return stats.getPossibleBuildingCost4Player(player); });
+  }
+
+  // The budget of one row of the table, by the number of the player's complete groups.
+  template <typename None, typename One, typename More>
+  int pick(None none, One one, More more) {
+    const int groups = G();
+    return groups == 0 ? none() : groups == 1 ? one() : more();
+  }
+
+ private:
+  template <typename Compute>
+  static int once(std::optional<int>& slot, Compute compute) {
+    if (!slot) slot = compute();
+    return *slot;
+  }
+
+  const BoardStatistics& stats;
+  const Player& player;
+  std::optional<int> mp_, g_, ar_, h_, r_, p_;
 };
 
 }  // namespace
 
 int EstateValuation::getLandBuyBudget(const Player& player, const BoardItem& item) const {
   const int B = player.getBudget();
-  const int MP = stats.getMortgagePrice(player);
-  const int G = stats.getCountLandGrup4Player(player);
-  const int AR = botmath::toInt(stats.getAvgRent4Dice(player));
-  const int H = botmath::toInt(stats.getSumRentByOneTour(&player));
-  const int R = stats.calculateMaxRent(player);
-  const int P = stats.getPossibleBuildingCost4Player(player);
+  BudgetFigures f(stats, player);
   int r = 0;
   switch (item.getType()) {
     case ItemType::LAND: {
       switch (stats.getItemType4Owner(item, player)) {
         case 1:
-          r = Row{B + MP / 2 - AR, B + MP / 3 - AR - P - H / 12, B - R - P - H / 10}.pick(G);
+          r = f.pick([&] { return B + f.MP() / 2 - f.AR(); },
+                     [&] { return B + f.MP() / 3 - f.AR() - f.P() - f.H() / 12; },
+                     [&] { return B - f.R() - f.P() - f.H() / 10; });
           break;
         case 2:
-          r = Row{B + (3 * MP) / 4 - AR, B + (2 * MP) / 3 - AR - H / 20, B + MP / 2 - AR - H / 18}
-                  .pick(G);
+          r = f.pick([&] { return B + (3 * f.MP()) / 4 - f.AR(); },
+                     [&] { return B + (2 * f.MP()) / 3 - f.AR() - f.H() / 20; },
+                     [&] { return B + f.MP() / 2 - f.AR() - f.H() / 18; });
           break;
         case 3: {
           const BoardItem* first = item.getRelatedItems() && !item.getRelatedItems()->empty()
@@ -51,28 +86,35 @@ int EstateValuation::getLandBuyBudget(const Player& player, const BoardItem& ite
           const Player* owner = first ? first->getOwner() : nullptr;
           const int E = owner ? stats.getCountLandGrup4Player(*owner) : 0;
           if (E == 0) {
-            r = Row{B + (3 * MP) / 4 - AR, B + (2 * MP) / 3 - AR - P, B + MP / 2 - AR - P - H / 15}
-                    .pick(G);
-          } else if (E == G) {
-            r = B + (3 * MP) / 4 - AR - H / 20;
-          } else if (E > G) {
-            r = B + (2 * MP) / 3 - AR - H / 18;
+            r = f.pick([&] { return B + (3 * f.MP()) / 4 - f.AR(); },
+                       [&] { return B + (2 * f.MP()) / 3 - f.AR() - f.P(); },
+                       [&] { return B + f.MP() / 2 - f.AR() - f.P() - f.H() / 15; });
+          } else if (E == f.G()) {
+            r = B + (3 * f.MP()) / 4 - f.AR() - f.H() / 20;
+          } else if (E > f.G()) {
+            r = B + (2 * f.MP()) / 3 - f.AR() - f.H() / 18;
           } else {
-            r = B + MP / 2 - AR - H / 15;
+            r = B + f.MP() / 2 - f.AR() - f.H() / 15;
           }
           break;
         }
         case 4:
-          r = Row{B + MP / 2 - AR, B + MP / 3 - AR - H / 18, B + MP / 4 - R - P - H / 15}.pick(G);
+          r = f.pick([&] { return B + f.MP() / 2 - f.AR(); },
+                     [&] { return B + f.MP() / 3 - f.AR() - f.H() / 18; },
+                     [&] { return B + f.MP() / 4 - f.R() - f.P() - f.H() / 15; });
           break;
         case 5:
-          r = Row{B - R - H / 7, B - R - P - H / 6, B - R - P - H / 5}.pick(G);
+          r = f.pick([&] { return B - f.R() - f.H() / 7; },
+                     [&] { return B - f.R() - f.P() - f.H() / 6; },
+                     [&] { return B - f.R() - f.P() - f.H() / 5; });
           break;
         case 6:
-          r = Row{B + MP / 2 - AR - H / 10, B + MP / 3 - AR - P - H / 9, B - R - P - H / 8}.pick(G);
+          r = f.pick([&] { return B + f.MP() / 2 - f.AR() - f.H() / 10; },
+                     [&] { return B + f.MP() / 3 - f.AR() - f.P() - f.H() / 9; },
+                     [&] { return B - f.R() - f.P() - f.H() / 8; });
           break;
         case 7:
-          r = B - R - H / 4;
+          r = B - f.R() - f.H() / 4;
           break;
         default:
           r = 0;
@@ -80,10 +122,14 @@ int EstateValuation::getLandBuyBudget(const Player& player, const BoardItem& ite
       break;
     }
     case ItemType::AVM:
-      r = Row{B + MP / 2 - AR - H / 18, B + MP / 3 - AR - H / 15, B + MP / 4 - AR - H / 12}.pick(G);
+      r = f.pick([&] { return B + f.MP() / 2 - f.AR() - f.H() / 18; },
+                 [&] { return B + f.MP() / 3 - f.AR() - f.H() / 15; },
+                 [&] { return B + f.MP() / 4 - f.AR() - f.H() / 12; });
       break;
     case ItemType::BRIDGE:
-      r = Row{B + MP / 2 - AR - H / 8, B + MP / 3 - R - P - H / 6, B - R - P - H / 5}.pick(G);
+      r = f.pick([&] { return B + f.MP() / 2 - f.AR() - f.H() / 8; },
+                 [&] { return B + f.MP() / 3 - f.R() - f.P() - f.H() / 6; },
+                 [&] { return B - f.R() - f.P() - f.H() / 5; });
       break;
     default:
       r = 0;
