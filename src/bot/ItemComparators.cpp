@@ -44,6 +44,8 @@ void stableSortByKey(std::vector<BoardItem*>& list, Key key) {
 }  // namespace
 
 void sortItem(std::vector<BoardItem*>& list, const Board& board, const std::string& sortType) {
+  // Nothing to order, and no key worth looking up.
+  if (list.size() < 2) return;
   if (sortType == "BreakEven") {
     stableSortByKey(list, [&board](const BoardItem& item) {
       return board.getBreakEvenFactor(item.getGroupCode(), RentalType::THREEHOUSES);
