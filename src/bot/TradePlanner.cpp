@@ -159,13 +159,27 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   }
   const bool hasCard = player.getRorodadCardAmount() >= 1;
   int U = hasCard ? a - RORODAD_VALUE : a;
-  const int c = stats.board().getMinBuildingCountByBreakEven(swapItem.getGroupCode());
-  const int W = std::min(
-      player.getBudget(),
-      std::max(0, stats.getMortgagePriceNotInGroupAVM(player) / 2 + player.getBudget() -
-                      stats.getPossibleBuildingCost4Player(player) -
-                      botmath::toInt(stats.getAvgRent4Dice(player)) -
-                      swapItem.getBuildingCost() * (c - 1) * (relatedCount(swapItem) + 1)));
+  // The money the player can put into the offer: dear to work out (mortgages, building costs,
+  // rents), so worked out only when a comparison needs it. It lies between min(budget, 0) and
+  // the budget, which decide most comparisons alone.
+  std::optional<int> knownW;
+  const auto W = [&] {
+    if (!knownW) {
+      const int c = stats.board().getMinBuildingCountByBreakEven(swapItem.getGroupCode());
+      knownW = std::min(
+          player.getBudget(),
+          std::max(0, stats.getMortgagePriceNotInGroupAVM(player) / 2 + player.getBudget() -
+                          stats.getPossibleBuildingCost4Player(player) -
+                          botmath::toInt(stats.getAvgRent4Dice(player)) -
+                          swapItem.getBuildingCost() * (c - 1) * (relatedCount(swapItem) + 1)));
+    }
+    return *knownW;
+  };
+  const auto WBelow = [&](int amount) {
+    if (amount > player.getBudget()) return true;
+    if (amount <= std::min(player.getBudget(), 0)) return false;
+    return W() < amount;
+  };
 
   SquaresByType& byType = lists_.byType;
   getSwapItems4Types(player, *owner, byType);
@@ -226,7 +240,7 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   removeFrom(X, m);
 
   std::vector<BoardItem*> offered;
-  const bool moneyOnly = !m && U < W && X.size() < 3;
+  const bool moneyOnly = !m && X.size() < 3 && U < W();
   if (!moneyOnly) {
     if (!m) {
       m = getSelectItem4SwapInList(X, *owner, U);
@@ -236,14 +250,14 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
     }
     offered.push_back(m);
     U -= credit;
-    for (int extra = 0; extra < 2 && W < U; ++extra) {
+    for (int extra = 0; extra < 2 && WBelow(U); ++extra) {
       BoardItem* more = getSelectItem4SwapInList(X, *owner, U);
       if (!more) return std::nullopt;
       U -= priceFor(*owner, more);
       removeFrom(X, more);
       offered.push_back(more);
     }
-    if (W < U) return std::nullopt;
+    if (WBelow(U)) return std::nullopt;
   }
   swap.setOfferItems(std::move(offered));
 
@@ -254,7 +268,7 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
     if (money < -RORODAD_VALUE) {
       money += RORODAD_VALUE;
       card = false;
-    } else if (W >= 12501 && money <= -12501) {
+    } else if (money <= -12501 && !WBelow(12501)) {
       money += 12500;
       card = false;
     }
