@@ -24,10 +24,7 @@ struct AuctionBids::Inputs {
         price(item.getPrice()),
         L(static_cast<double>(lastOffer)),
         B2(lastOfferPlayer.getBudget()),
-        M(bids.valuation.getMaxOffer(item)),
-        H(bids.stats.getSumRentByOneTour(&player)),
-        n(bids.stats.getLandNotOwner()),
-        k(bids.stats.getCountLandItem4Player(player)) {}
+        M(bids.valuation.getMaxOffer(item)) {}
 
   const AuctionBids& bids;
   const Player& player;
@@ -39,9 +36,6 @@ struct AuctionBids::Inputs {
   double L;
   int B2;
   double M;
-  double H;
-  int n;
-  int k;
 
   static constexpr double kWithdraw = 0;
 
@@ -53,6 +47,18 @@ struct AuctionBids::Inputs {
   double A() const {
     if (!A_) A_ = bids.valuation.getLandsBudget4Auction(player, item);
     return *A_;
+  }
+  double H() const {
+    if (!H_) H_ = bids.stats.getSumRentByOneTour(&player);
+    return *H_;
+  }
+  int n() const {
+    if (!n_) n_ = bids.stats.getLandNotOwner();
+    return *n_;
+  }
+  int k() const {
+    if (!k_) k_ = bids.stats.getCountLandItem4Player(player);
+    return *k_;
   }
   bool TC() const {
     if (!TC_) {
@@ -91,10 +97,10 @@ struct AuctionBids::Inputs {
   }
   // The limit of a high cap when the bidder has enough estates, or lands are still unowned.
   double highCapLimit() const {
-    if (k > 6) return 0;
-    if (n >= 12) return M + price / 2;
-    if (n >= 6) return M + price;
-    return M + (k < 4 ? (3 * B) / 10 : (2 * B) / 10);
+    if (k() > 6) return 0;
+    if (n() >= 12) return M + price / 2;
+    if (n() >= 6) return M + price;
+    return M + (k() < 4 ? (3 * B) / 10 : (2 * B) / 10);
   }
 
  private:
@@ -113,6 +119,9 @@ struct AuctionBids::Inputs {
   mutable std::optional<double> V_;
   mutable std::optional<double> A_;
   mutable std::optional<bool> TC_;
+  mutable std::optional<double> H_;
+  mutable std::optional<int> n_;
+  mutable std::optional<int> k_;
   mutable bool homesRead_ = false;
   mutable int X1_ = 0;
   mutable double XS_ = 0;
@@ -180,13 +189,13 @@ double AuctionBids::get4Type2(const Inputs& in) const {
     if (in.L <= in.M) return in.L;
     if (stats.getLandStatus4Player(in.player).get(2, 0) == 1) {
       if (in.L <= C - minimum) return in.L;
-      if (in.H > 50000) return Inputs::kWithdraw;
+      if (in.H() > 50000) return Inputs::kWithdraw;
       return in.counterBid(C - minimum);
     }
     if (in.item.getGroupCode() == "1") C = in.M + in.price;
     C = in.ceiling(C);
     if (in.L <= C) return in.L;
-    if (in.H > 50000) return Inputs::kWithdraw;
+    if (in.H() > 50000) return Inputs::kWithdraw;
     return in.counterBid(C);
   }
   if (in.G == 1) {
@@ -195,7 +204,7 @@ double AuctionBids::get4Type2(const Inputs& in) const {
     if (in.L <= in.M) return in.L;
     const double C = in.ceiling(in.B - (D1 + minimum));
     if (in.L <= C) return in.L;
-    if (in.H > 50000) return Inputs::kWithdraw;
+    if (in.H() > 50000) return Inputs::kWithdraw;
     return in.counterBid(C);
   }
   const double C = in.ceiling(in.capForGroups());
@@ -238,7 +247,7 @@ double AuctionBids::get4Type4(const Inputs& in) const {
       }
       const double F = BoardStatistics::calculateMinBudget4House(code, 0);
       if (in.L <= C - F) return in.L;
-      return in.H <= 50000 ? in.counterBid(C - F) : Inputs::kWithdraw;
+      return in.H() <= 50000 ? in.counterBid(C - F) : Inputs::kWithdraw;
     }
     std::string g = code;
     const Board& board = stats.board();
@@ -252,7 +261,7 @@ double AuctionBids::get4Type4(const Inputs& in) const {
     C = in.ceiling(C - (BoardStatistics::calculateMinBudget4House(g, 0) + in.price));
     if (C >= 100000) C = in.highCapLimit();
     if (in.L <= C) return in.L;
-    return in.H <= 50000 ? in.counterBid(C) : Inputs::kWithdraw;
+    return in.H() <= 50000 ? in.counterBid(C) : Inputs::kWithdraw;
   }
   if (in.G == 1) {
     if (in.L > in.capForGroups()) return Inputs::kWithdraw;
