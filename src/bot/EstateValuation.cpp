@@ -215,6 +215,15 @@ std::vector<BoardItem*> EstateValuation::getItemGroupList4PlayerGroup(
   return found;
 }
 
+EstateValuation::Side EstateValuation::sideOf(const Player& player) const {
+  SwapFactors& known = factors_.of(stats.board(), &player, stats.game().players.size());
+  if (!known.side) {
+    known.side = Side{stats.getCountLandGrup4Player(player), stats.getCountLandItem4Player(player),
+                      stats.getSumRentByOneTour(&player)};
+  }
+  return *known.side;
+}
+
 EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlayer,
                                                           const BoardItem& swapItem) const {
   const Player* owner = swapItem.getOwner();
@@ -259,20 +268,19 @@ EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlay
     default:
       break;
   }
-  const int playerGroups = stats.getCountLandGrup4Player(swapPlayer);
-  if (playerGroups == 0) {
+  const Side mine = sideOf(swapPlayer);
+  const Side other = owner ? sideOf(*owner) : Side{};
+  if (mine.groups == 0) {
     f = f * 3 * 0.5;
-  } else if (playerGroups >= 2) {
+  } else if (mine.groups >= 2) {
     f = (f + f) / 3;
   }
-  const int ownerGroups = owner ? stats.getCountLandGrup4Player(*owner) : 0;
-  if (ownerGroups == 0) {
+  if (other.groups == 0) {
     f = f * 19 / 18;
-  } else if (ownerGroups >= 2) {
+  } else if (other.groups >= 2) {
     f = f * 18 / 19;
   }
-  for (int lands : {stats.getCountLandItem4Player(swapPlayer),
-                    owner ? stats.getCountLandItem4Player(*owner) : 0}) {
+  for (int lands : {mine.lands, other.lands}) {
     if (lands <= 3) {
       f = f * 19 / 18;
     } else if (lands <= 5) {
@@ -281,8 +289,7 @@ EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlay
       f = f * 12 / 13;
     }
   }
-  return {f, m, stats.getSumRentByOneTour(&swapPlayer),
-          owner ? stats.getSumRentByOneTour(owner) : 0};
+  return {f, m, mine.rent, other.rent};
 }
 
 double EstateValuation::getSwapItemPrice(const Player& swapPlayer,

@@ -40,13 +40,25 @@ class EstateValuation {
     double ownerRent = 0;
   };
   SwapFactor swapFactorOf(const Player& swapPlayer, const BoardItem& swapItem) const;
-  // Those parts for one player, by the place of the square, until the board changes: a trade
-  // asks the same squares again for every candidate.
+  // What a side of a trade brings to every valuation: its complete groups, its estates and the
+  // rents of one round it would pay.
+  struct Side {
+    int groups = 0;
+    int lands = 0;
+    double rent = 0;
+  };
+  Side sideOf(const Player& player) const;
+  // Those parts for one player, by the place of the square, and its side, until the board
+  // changes: a trade asks the same squares and sides again for every candidate.
   struct SwapFactors {
     explicit SwapFactors(const Player* owner) : player(owner) {}
-    void forget() { bySquare.assign(bySquare.size(), std::nullopt); }
+    void forget() {
+      bySquare.assign(bySquare.size(), std::nullopt);
+      side.reset();
+    }
     const Player* player;
     std::vector<std::optional<SwapFactor>> bySquare;
+    std::optional<Side> side;
   };
 
   BoardStatistics& stats;
