@@ -215,6 +215,15 @@ std::vector<BoardItem*> EstateValuation::getItemGroupList4PlayerGroup(
   return found;
 }
 
+int EstateValuation::groupNumber(const std::string& groupCode) const {
+  for (const auto& [code, number] : groupNumbers_) {
+    if (code == groupCode) return number;
+  }
+  const int number = ExtensionMethods::ToInt(groupCode, Culture());
+  groupNumbers_.emplace_back(groupCode, number);
+  return number;
+}
+
 EstateValuation::Side EstateValuation::sideOf(const Player& player) const {
   SwapFactors& known = factors_.of(stats.board(), &player, stats.game().players.size());
   if (!known.side) {
@@ -234,7 +243,7 @@ EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlay
     const double factor =
         stats.board().getBreakEvenFactor(swapItem.getGroupCode(), RentalType::THREEHOUSES);
     f = std::max(1.0, botmath::ratio(13.0, factor));
-    const int g = ExtensionMethods::ToInt(swapItem.getGroupCode(), Culture());
+    const int g = groupNumber(swapItem.getGroupCode());
     const int divisor = 5 - g / 2;
     // Group codes 10 and 11 would divide by 0: no deduction then.
     m = divisor == 0 ? 0 : price / divisor;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bot/BoardMemo.h"
@@ -61,8 +62,12 @@ class EstateValuation {
     std::optional<Side> side;
   };
 
+  // The number a group code reads as, kept for good: the code alone decides it.
+  int groupNumber(const std::string& groupCode) const;
+
   BoardStatistics& stats;
   BoardMemo<SwapFactors> factors_;
+  mutable std::vector<std::pair<std::string, int>> groupNumbers_;
 };
 
 }  // namespace zk
