@@ -313,10 +313,13 @@ double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
     part = swapFactorOf(swapPlayer, *swapItem);
   } else {
     SwapFactors& known = factors_.of(stats.board(), &swapPlayer, stats.game().players.size());
-    if (known.bySquare.size() != items.size()) known.bySquare.assign(items.size(), std::nullopt);
-    std::optional<SwapFactor>& kept = known.bySquare[static_cast<std::size_t>(order)];
-    if (!kept) kept = swapFactorOf(swapPlayer, *swapItem);
-    part = *kept;
+    if (known.bySquare.size() != items.size()) known.bySquare.assign(items.size(), {});
+    SwapFactors::Kept& kept = known.bySquare[static_cast<std::size_t>(order)];
+    if (kept.generation != known.generation) {
+      kept.part = swapFactorOf(swapPlayer, *swapItem);
+      kept.generation = known.generation;
+    }
+    part = kept.part;
   }
   // The cash of both sides changes without the board: weighed on every question.
   const Player* owner = swapItem->getOwner();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -50,15 +51,22 @@ class EstateValuation {
   };
   Side sideOf(const Player& player) const;
   // Those parts for one player, by the place of the square, and its side, until the board
-  // changes: a trade asks the same squares and sides again for every candidate.
+  // changes: a trade asks the same squares and sides again for every candidate. A square's
+  // parts hold for the generation they were worked out in, so that a change of the board
+  // forgets them all at once.
   struct SwapFactors {
+    struct Kept {
+      std::uint64_t generation = 0;
+      SwapFactor part;
+    };
     explicit SwapFactors(const Player* owner) : player(owner) {}
     void forget() {
-      bySquare.assign(bySquare.size(), std::nullopt);
+      ++generation;
       side.reset();
     }
     const Player* player;
-    std::vector<std::optional<SwapFactor>> bySquare;
+    std::uint64_t generation = 1;
+    std::vector<Kept> bySquare;
     std::optional<Side> side;
   };
 
