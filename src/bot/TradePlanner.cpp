@@ -192,11 +192,15 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   const Squares& P9 = byType[9];
   const Squares& P1 = byType[1];
   static const std::string kPrice = "Price";
-  const Squares& ownerWants = getSwapItems4Group(*owner, kPrice);
+  // What the owner wants of the player's: its squares of ownership type 2 for the owner, in
+  // the order of the owner's own wanted list (a stable sort of a board-order walk, which
+  // keeps that order for any part of it), without a walk of the board for the owner. That
+  // list never holds the owner's own squares: none when the square asked is the player's.
   Squares& L1 = lists_.ownerWants;
   L1.clear();
-  for (BoardItem* s : ownerWants) {
-    if (s->getOwner() == &player) L1.push_back(s);
+  if (owner != &player) {
+    L1.assign(byType[2].begin(), byType[2].end());
+    sortItem(L1, stats.board(), kPrice);
   }
   RemoveGroupItem4List(L1, swapItem);
   // What the owner's rivals want from the player is read only when it holds nothing the owner
@@ -204,7 +208,7 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   Squares& L2 = lists_.rivalsWant;
   L2.clear();
   if (L1.empty()) {
-    for (BoardItem* s : ownerWants) {
+    for (BoardItem* s : getSwapItems4Group(*owner, kPrice)) {
       if (s->getOwner() == &player) continue;
       for (BoardItem* t : getSwapItems4Group(*s->getOwner(), kPrice)) {
         if (t->getOwner() == &player) L2.push_back(t);
