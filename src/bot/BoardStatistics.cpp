@@ -22,6 +22,19 @@ bool isTwoSquareGroup(const std::string& code) {
   return code == "1" || code == "8";
 }
 
+// The code of each group the player holds whole, in board order, read off the first land of
+// each run of a group.
+template <typename Visit>
+void forEachOwnerGroup(const Board& board, const Player& player, Visit visit) {
+  static const std::string kBefore = "0";
+  const std::string* last = &kBefore;
+  for (const auto& item : board.getItems()) {
+    if (item->getType() != ItemType::LAND || item->getGroupCode() == *last) continue;
+    if (item->getOwner() == &player && item->isAllOwner()) visit(item->getGroupCode());
+    last = &item->getGroupCode();
+  }
+}
+
 }  // namespace
 
 Board& BoardStatistics::board() const {
@@ -59,10 +72,16 @@ const T& BoardStatistics::remember(const Player* player, PlayerFigures::Figure f
 
 const std::optional<BoardStatistics::Squares>& BoardStatistics::groupItems(
     const std::string& groupCode) const {
-  auto& groups = figuresOf(nullptr).groups;
-  auto [at, fresh] = groups.try_emplace(groupCode);
-  if (fresh) at->second = board().getGroupItems(groupCode);
-  return at->second;
+  PlayerFigures& figures = figuresOf(nullptr);
+  auto& groups = figures.groups;
+  for (std::size_t i = 0; i < figures.groupsKnown; ++i) {
+    if (groups[i].first == groupCode) return groups[i].second;
+  }
+  if (figures.groupsKnown == groups.size()) groups.emplace_back();
+  auto& entry = groups[figures.groupsKnown++];
+  entry.first = groupCode;
+  entry.second = board().getGroupItems(groupCode);
+  return entry.second;
 }
 
 std::int64_t BoardStatistics::diceSeen(int distance) const {
@@ -144,14 +163,9 @@ const BoardStatistics::Squares& BoardStatistics::getNotInGroup(const Player& pla
 
 const std::vector<std::string>& BoardStatistics::getOwnerGroup4Player(const Player& player) const {
   return remember(&player, PlayerFigures::OwnerGroups, &PlayerFigures::ownerGroups, [&] {
-    static const std::string kBefore = "0";
     std::vector<std::string> codes;
-    const std::string* last = &kBefore;
-    for (const auto& item : board().getItems()) {
-      if (item->getType() != ItemType::LAND || item->getGroupCode() == *last) continue;
-      if (item->getOwner() == &player && item->isAllOwner()) codes.push_back(item->getGroupCode());
-      last = &item->getGroupCode();
-    }
+    forEachOwnerGroup(board(), player,
+                      [&codes](const std::string& code) { codes.push_back(code); });
     return codes;
   });
 }
@@ -300,22 +314,34 @@ int BoardStatistics::distanceTo(int position, const BoardItem& square) {
 }
 
 OrderedMap<std::string, double> BoardStatistics::getDiceProbabilityByGroup(const Player& player) {
+  OrderedMap<std::string, double> weights;
+  for (const auto& [code, weight] : groupExposure(player)) weights.set(*code, weight);
+  return weights;
+}
+
+const BoardStatistics::GroupWeights& BoardStatistics::groupExposure(const Player& player) {
   // getDiceOfPlayer's walk without its lists: a distance occurs at most once per opponent.
   otherPlayerDiceList.clear();
-  OrderedMap<std::string, double> weights;
+  myExposure.clear();
   const Squares& lands = getLands(player);
-  if (lands.empty()) return weights;
-  for (const Player* other : opponents(player)) {
+  if (lands.empty()) return myExposure;
+  for (const auto& other : myGame.players) {
+    if (other.get() == &player || other->isBankrupt()) continue;
     const int position = other->getBoardLocation();
     for (const BoardItem* square : lands) {
       const int d = distanceTo(position, *square);
       if (d == 0) continue;
       otherPlayerDiceList.push_back(d);
-      if (const BoardItem* landed = ahead(position, d))
-        weights[landed->getGroupCode()] += getLandingWeight(d);
+      const BoardItem* landed = ahead(position, d);
+      if (!landed) continue;
+      const std::string& code = landed->getGroupCode();
+      auto at = std::find_if(myExposure.begin(), myExposure.end(),
+                             [&code](const auto& entry) { return *entry.first == code; });
+      if (at == myExposure.end()) at = myExposure.insert(at, {&code, 0.0});
+      at->second += getLandingWeight(d);
     }
   }
-  return weights;
+  return myExposure;
 }
 
 double BoardStatistics::getSumRent(const Player& player) {
@@ -404,12 +430,12 @@ int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const 
                     int result = 0;
                     // The building counter runs on over the groups, as the rule has it.
                     int counter = 0;
-                    for (const std::string& code : getOwnerGroup4Player(player)) {
+                    forEachOwnerGroup(board(), player, [&](const std::string& code) {
                       if (const auto& group = groupItems(code)) {
                         for (const BoardItem* item : *group) counter += item->getBuildingCount();
                       }
                       result = calculateMinBudget4House(code, counter);
-                    }
+                    });
                     return result;
                   });
 }
@@ -455,6 +481,20 @@ bool bare(const BoardItem& item) {
 
 }  // namespace
 
+template <typename Keep>
+int BoardStatistics::sumNotInGroup(const Player& player, Keep keep) const {
+  // sumWhere over getNotInGroup without building the list when it is not kept yet.
+  if (figuresOf(&player).has(PlayerFigures::NotInGroup))
+    return sumWhere(getNotInGroup(player), keep);
+  const Squares& lands = getLands(player);
+  int sum = 0;
+  for (const BoardItem* item : getLandItem4Player(player)) {
+    if (std::find(lands.begin(), lands.end(), item) != lands.end()) continue;
+    if (!item->getIsMortgaged() && keep(*item)) sum = addInt(sum, item->getMortgage());
+  }
+  return sum;
+}
+
 int BoardStatistics::getMortgagePrice(const Player& player) const {
   return remember(&player, PlayerFigures::MortgagePrice, &PlayerFigures::mortgagePrice,
                   [&] { return sumOf(getMortgageAll(player)); });
@@ -475,9 +515,8 @@ const BoardStatistics::SquareValues& BoardStatistics::getMortgageAllWHome(
 int BoardStatistics::getMortgagePriceNotInGroup(const Player& player) const {
   return remember(&player, PlayerFigures::MortgagePriceNotInGroup,
                   &PlayerFigures::mortgagePriceNotInGroup, [&] {
-                    return sumWhere(getNotInGroup(player), [](const BoardItem& item) {
-                      return bare(item) && notAvm(item);
-                    });
+                    return sumNotInGroup(
+                        player, [](const BoardItem& item) { return bare(item) && notAvm(item); });
                   });
 }
 
@@ -490,7 +529,7 @@ const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroup(
 int BoardStatistics::getMortgagePriceNotInGroupAVM(const Player& player) const {
   return remember(&player, PlayerFigures::MortgagePriceNotInGroupAVM,
                   &PlayerFigures::mortgagePriceNotInGroupAVM,
-                  [&] { return sumWhere(getNotInGroup(player), bare); });
+                  [&] { return sumNotInGroup(player, bare); });
 }
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroupAVM(

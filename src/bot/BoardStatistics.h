@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bot/BoardMemo.h"
@@ -68,6 +69,10 @@ class BoardStatistics {
   static double getLandingWeight(int distance);
   std::vector<OrderedMap<int, const Player*>> getDiceOfPlayer(const Player& player);
   OrderedMap<std::string, double> getDiceProbabilityByGroup(const Player& player);
+  // getDiceProbabilityByGroup keyed by the codes of the board's squares, in a buffer that
+  // stays valid until the next call.
+  using GroupWeights = std::vector<std::pair<const std::string*, double>>;
+  const GroupWeights& groupExposure(const Player& player);
   double getSumRent(const Player& player);
   // No player (null) sums the rents of every owned square.
   double getSumRentByOneTour(const Player* player) const;
@@ -118,10 +123,13 @@ class BoardStatistics {
   const T& remember(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                     Compute compute) const;
   int itemTypeOf(const BoardItem& item, const Player& player) const;
+  template <typename Keep>
+  int sumNotInGroup(const Player& player, Keep keep) const;
 
   Game& myGame;
   std::array<std::int64_t, 13> myDiceCounts{};
   BoardMemo<PlayerFigures> myFigures;
+  GroupWeights myExposure;
 };
 
 }  // namespace zk

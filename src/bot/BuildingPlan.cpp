@@ -24,14 +24,6 @@ constexpr double kRentHeavy = 0.6;
 // from for the whole calculation.
 using GroupValues = std::vector<std::pair<const std::string*, double>>;
 
-template <typename Map>
-GroupValues groupValuesOf(const Map& map) {
-  GroupValues values;
-  values.reserve(map.size());
-  for (const auto& [code, value] : map) values.emplace_back(&code, static_cast<double>(value));
-  return values;
-}
-
 const double* valueOf(const GroupValues& values, const std::string& code) {
   for (const auto& [key, value] : values) {
     if (*key == code) return &value;
@@ -103,8 +95,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   const double H = stats.getSumRentByOneTour(&player);
   const double S = stats.getSumRent(player);
   const double R = stats.calculateMaxRent(player);
-  const OrderedMap<std::string, double> weights = stats.getDiceProbabilityByGroup(player);
-  GroupValues exposure = groupValuesOf(weights);
+  GroupValues exposure = stats.groupExposure(player);
   TuvrikUtils::sortPairsByValue(exposure);
   GroupValues breakEven = breakEvenOf(player);
   TuvrikUtils::sortPairsByValue(breakEven);
