@@ -69,7 +69,7 @@ BuildingPlan::GroupFactors BuildingPlan::breakEvenOf(const Player& player) const
   for (const BoardItem* item : stats.getLands(player)) {
     const std::string& code = item->getGroupCode();
     if (!previous || code != *previous) {
-      const double factor = stats.board().getMinBreakEvenFactor(code);
+      const double factor = breakEvens.of(stats.board(), code).factor;
       auto at = std::find_if(factors.begin(), factors.end(),
                              [&code](const auto& entry) { return *entry.first == code; });
       if (at == factors.end()) {
@@ -114,7 +114,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
     }
     s += sumOf(result);
     const int k = (g == "1" || g == "8") ? 2 : 3;
-    const int c = stats.board().getMinBuildingCountByBreakEven(g);
+    const int c = breakEvens.of(stats.board(), g).count;
     const int need = std::max(0, c * k - homes.get(g, 0));
     const int v = BoardStatistics::getBuildHouseValue(g);
     if ((B - R - s) - redeem >= v * need) result.set(g, static_cast<double>(need) * v);

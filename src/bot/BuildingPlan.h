@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "bot/BreakEvenMemo.h"
 #include "bot/OrderedMap.h"
 
 namespace zk {
@@ -38,6 +39,8 @@ class BuildingPlan {
   GroupFactors breakEvenOf(const Player& player) const;
 
   BoardStatistics& stats;
+  // Asked for every complete group before every throw; the records hardly ever change.
+  mutable BreakEvenMemo breakEvens;
 };
 
 }  // namespace zk
