@@ -51,4 +51,17 @@ const T& remembered(Figures& figures, typename Figures::Figure figure, T Figures
   return figures.*slot;
 }
 
+// The list or map in `slot`, filled on its first question for this state of the board into
+// the buffer of the last state, which saves an allocation per figure and change.
+template <typename Figures, typename T, typename Fill>
+const T& refilled(Figures& figures, typename Figures::Figure figure, T Figures::*slot, Fill fill) {
+  if (!figures.has(figure)) {
+    T& out = figures.*slot;
+    out.clear();
+    fill(out);
+    figures.mark(figure);
+  }
+  return figures.*slot;
+}
+
 }  // namespace zk

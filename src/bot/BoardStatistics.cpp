@@ -70,6 +70,12 @@ const T& BoardStatistics::remember(const Player* player, PlayerFigures::Figure f
   return remembered(figuresOf(player), figure, slot, compute);
 }
 
+template <typename T, typename Fill>
+const T& BoardStatistics::refill(const Player* player, PlayerFigures::Figure figure,
+                                 T PlayerFigures::*slot, Fill fill) const {
+  return refilled(figuresOf(player), figure, slot, fill);
+}
+
 const std::optional<BoardStatistics::Squares>& BoardStatistics::groupItems(
     const std::string& groupCode) const {
   PlayerFigures& figures = figuresOf(nullptr);
@@ -89,41 +95,46 @@ std::int64_t BoardStatistics::diceSeen(int distance) const {
   return myDiceCounts[static_cast<std::size_t>(distance)];
 }
 
+PlayerFigures& BoardStatistics::ownedFigures(const Player& player) const {
+  PlayerFigures& figures = figuresOf(&player);
+  // The three are always worked out together.
+  if (figures.has(PlayerFigures::Lands)) return figures;
+  // One walk for the player's squares, its land count and its complete groups, into the
+  // buffers of the last state of the board.
+  figures.landItems.clear();
+  figures.lands.clear();
+  int count = 0;
+  const std::string* lastGroup = nullptr;
+  for (const auto& held : board().getItems()) {
+    BoardItem* item = held.get();
+    const bool mine = item->getOwner() == &player;
+    if (mine) figures.landItems.push_back(item);
+    if (item->getType() != ItemType::LAND) continue;
+    if (mine) ++count;
+    // The cheap tests first: the walk of the group comes last.
+    const bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
+    if (!sameGroup && !mine) continue;
+    if (!item->isAllOwner()) continue;
+    figures.lands.push_back(item);
+    lastGroup = &item->getGroupCode();
+  }
+  figures.countLandItems = count;
+  figures.mark(PlayerFigures::LandItems);
+  figures.mark(PlayerFigures::CountLandItems);
+  figures.mark(PlayerFigures::Lands);
+  return figures;
+}
+
 const BoardStatistics::Squares& BoardStatistics::getLandItem4Player(const Player& player) const {
-  return remember(&player, PlayerFigures::LandItems, &PlayerFigures::landItems, [&] {
-    Squares found;
-    for (const auto& item : board().getItems()) {
-      if (item->getOwner() == &player) found.push_back(item.get());
-    }
-    return found;
-  });
+  return ownedFigures(player).landItems;
 }
 
 const BoardStatistics::Squares& BoardStatistics::getLands(const Player& player) const {
-  return remember(&player, PlayerFigures::Lands, &PlayerFigures::lands, [&] {
-    Squares found;
-    const std::string* lastGroup = nullptr;
-    for (const auto& item : board().getItems()) {
-      if (item->getType() != ItemType::LAND) continue;
-      // The cheap tests first: the walk of the group comes last.
-      const bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
-      if (!sameGroup && item->getOwner() != &player) continue;
-      if (!item->isAllOwner()) continue;
-      found.push_back(item.get());
-      lastGroup = &item->getGroupCode();
-    }
-    return found;
-  });
+  return ownedFigures(player).lands;
 }
 
 int BoardStatistics::getCountLandItem4Player(const Player& player) const {
-  return remember(&player, PlayerFigures::CountLandItems, &PlayerFigures::countLandItems, [&] {
-    int count = 0;
-    for (const auto& item : board().getItems()) {
-      if (item->getType() == ItemType::LAND && item->getOwner() == &player) ++count;
-    }
-    return count;
-  });
+  return ownedFigures(player).countLandItems;
 }
 
 int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
@@ -151,23 +162,25 @@ int BoardStatistics::getLandNotOwner() const {
 }
 
 const BoardStatistics::Squares& BoardStatistics::getNotInGroup(const Player& player) const {
-  return remember(&player, PlayerFigures::NotInGroup, &PlayerFigures::notInGroup, [&] {
-    const Squares& lands = getLands(player);
-    Squares found;
-    for (BoardItem* item : getLandItem4Player(player)) {
-      if (std::find(lands.begin(), lands.end(), item) == lands.end()) found.push_back(item);
+  PlayerFigures& figures = ownedFigures(player);
+  if (!figures.has(PlayerFigures::NotInGroup)) {
+    figures.notInGroup.clear();
+    const Squares& lands = figures.lands;
+    for (BoardItem* item : figures.landItems) {
+      if (std::find(lands.begin(), lands.end(), item) == lands.end())
+        figures.notInGroup.push_back(item);
     }
-    return found;
-  });
+    figures.mark(PlayerFigures::NotInGroup);
+  }
+  return figures.notInGroup;
 }
 
 const std::vector<std::string>& BoardStatistics::getOwnerGroup4Player(const Player& player) const {
-  return remember(&player, PlayerFigures::OwnerGroups, &PlayerFigures::ownerGroups, [&] {
-    std::vector<std::string> codes;
-    forEachOwnerGroup(board(), player,
-                      [&codes](const std::string& code) { codes.push_back(code); });
-    return codes;
-  });
+  return refill(&player, PlayerFigures::OwnerGroups, &PlayerFigures::ownerGroups,
+                [&](std::vector<std::string>& codes) {
+                  forEachOwnerGroup(board(), player,
+                                    [&codes](const std::string& code) { codes.push_back(code); });
+                });
 }
 
 int BoardStatistics::getAVMCount(const Player& player) const {
@@ -238,34 +251,31 @@ int BoardStatistics::itemTypeOf(const BoardItem& item, const Player& player) con
 }
 
 const OrderedMap<int, int>& BoardStatistics::getLandStatus4Player(const Player& player) const {
-  return remember(&player, PlayerFigures::LandStatus, &PlayerFigures::landStatus, [&] {
-    OrderedMap<int, int> counts;
-    for (const BoardItem* item : getLandItem4Player(player))
-      ++counts[getItemType4Owner(*item, player)];
-    return counts;
-  });
+  return refill(&player, PlayerFigures::LandStatus, &PlayerFigures::landStatus,
+                [&](OrderedMap<int, int>& counts) {
+                  for (const BoardItem* item : getLandItem4Player(player))
+                    ++counts[getItemType4Owner(*item, player)];
+                });
 }
 
 const OrderedMap<std::string, int>& BoardStatistics::getLandStatusWCode4Player(
     const Player& player) const {
-  return remember(&player, PlayerFigures::LandStatusWCode, &PlayerFigures::landStatusWCode, [&] {
-    OrderedMap<std::string, int> types;
-    for (const BoardItem* item : getLandItem4Player(player)) {
-      if (!types.contains(item->getGroupCode())) {
-        types.set(item->getGroupCode(), getItemType4Owner(*item, player));
-      }
-    }
-    return types;
-  });
+  return refill(&player, PlayerFigures::LandStatusWCode, &PlayerFigures::landStatusWCode,
+                [&](OrderedMap<std::string, int>& types) {
+                  for (const BoardItem* item : getLandItem4Player(player)) {
+                    if (!types.contains(item->getGroupCode())) {
+                      types.set(item->getGroupCode(), getItemType4Owner(*item, player));
+                    }
+                  }
+                });
 }
 
 const OrderedMap<std::string, int>& BoardStatistics::getHomeCounts(const Player& player) const {
-  return remember(&player, PlayerFigures::HomeCounts, &PlayerFigures::homeCounts, [&] {
-    OrderedMap<std::string, int> counts;
-    for (const BoardItem* item : getLands(player))
-      counts[item->getGroupCode()] += item->getBuildingCount();
-    return counts;
-  });
+  return refill(&player, PlayerFigures::HomeCounts, &PlayerFigures::homeCounts,
+                [&](OrderedMap<std::string, int>& counts) {
+                  for (const BoardItem* item : getLands(player))
+                    counts[item->getGroupCode()] += item->getBuildingCount();
+                });
 }
 
 OrderedMap<const Player*, int> BoardStatistics::getPlayerAndPositions(const Player& player) const {
@@ -447,12 +457,11 @@ bool untouched(const BoardItem& item) {
 }
 
 template <typename Keep>
-BoardStatistics::SquareValues valuesOf(const BoardStatistics::Squares& squares, Keep keep) {
-  BoardStatistics::SquareValues values;
+void addValues(BoardStatistics::SquareValues& values, const BoardStatistics::Squares& squares,
+               Keep keep) {
   for (BoardItem* item : squares) {
     if (!item->getIsMortgaged() && keep(*item)) values.set(item, item->getMortgage());
   }
-  return values;
 }
 
 int sumOf(const BoardStatistics::SquareValues& values) {
@@ -501,15 +510,18 @@ int BoardStatistics::getMortgagePrice(const Player& player) const {
 }
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageAll(const Player& player) const {
-  return remember(&player, PlayerFigures::MortgageAll, &PlayerFigures::mortgageAll,
-                  [&] { return valuesOf(getLandItem4Player(player), untouched); });
+  return refill(
+      &player, PlayerFigures::MortgageAll, &PlayerFigures::mortgageAll,
+      [&](SquareValues& values) { addValues(values, getLandItem4Player(player), untouched); });
 }
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageAllWHome(
     const Player& player) const {
-  return remember(&player, PlayerFigures::MortgageAllWHome, &PlayerFigures::mortgageAllWHome, [&] {
-    return valuesOf(getLandItem4Player(player), [](const BoardItem& item) { return !bare(item); });
-  });
+  return refill(&player, PlayerFigures::MortgageAllWHome, &PlayerFigures::mortgageAllWHome,
+                [&](SquareValues& values) {
+                  addValues(values, getLandItem4Player(player),
+                            [](const BoardItem& item) { return !bare(item); });
+                });
 }
 
 int BoardStatistics::getMortgagePriceNotInGroup(const Player& player) const {
@@ -522,8 +534,8 @@ int BoardStatistics::getMortgagePriceNotInGroup(const Player& player) const {
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroup(
     const Player& player) const {
-  return remember(&player, PlayerFigures::MortgageNotInGroup, &PlayerFigures::mortgageNotInGroup,
-                  [&] { return valuesOf(getNotInGroup(player), notAvm); });
+  return refill(&player, PlayerFigures::MortgageNotInGroup, &PlayerFigures::mortgageNotInGroup,
+                [&](SquareValues& values) { addValues(values, getNotInGroup(player), notAvm); });
 }
 
 int BoardStatistics::getMortgagePriceNotInGroupAVM(const Player& player) const {
@@ -534,9 +546,10 @@ int BoardStatistics::getMortgagePriceNotInGroupAVM(const Player& player) const {
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroupAVM(
     const Player& player) const {
-  return remember(
-      &player, PlayerFigures::MortgageNotInGroupAVM, &PlayerFigures::mortgageNotInGroupAVM,
-      [&] { return valuesOf(getNotInGroup(player), [](const BoardItem&) { return true; }); });
+  return refill(&player, PlayerFigures::MortgageNotInGroupAVM,
+                &PlayerFigures::mortgageNotInGroupAVM, [&](SquareValues& values) {
+                  addValues(values, getNotInGroup(player), [](const BoardItem&) { return true; });
+                });
 }
 
 }  // namespace zk

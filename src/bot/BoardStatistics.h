@@ -119,9 +119,14 @@ class BoardStatistics {
  private:
   // The figures of a player (none for the whole board) on the board as it stands.
   PlayerFigures& figuresOf(const Player* player) const;
+  // The figures with the player's squares, land count and complete groups worked out.
+  PlayerFigures& ownedFigures(const Player& player) const;
   template <typename T, typename Compute>
   const T& remember(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                     Compute compute) const;
+  template <typename T, typename Fill>
+  const T& refill(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
+                  Fill fill) const;
   int itemTypeOf(const BoardItem& item, const Player& player) const;
   template <typename Keep>
   int sumNotInGroup(const Player& player, Keep keep) const;
