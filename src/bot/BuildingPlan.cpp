@@ -246,12 +246,14 @@ BuildPlan BuildingPlan::planFor(const Player& player, const BuildingBudgets& bud
   BuildPlan plan;
   int cash = player.getBudget();
   for (const auto& [g, budget] : budgets) {
+    const int value = BoardStatistics::getBuildHouseValue(g);
+    int n = value == 0 ? 0 : botmath::toInt(budget / value);
+    // Most budgets buy nothing: their group is not looked at.
+    if (n <= 0) continue;
     const std::optional<std::vector<BoardItem*>>& group = stats.groupItems(g);
     if (!group || group->empty()) continue;
     std::vector<BoardItem*> squares = *group;
     sortByBuildings(squares);
-    const int value = BoardStatistics::getBuildHouseValue(g);
-    int n = value == 0 ? 0 : botmath::toInt(budget / value);
     std::size_t index = 0;
     std::size_t sincePlaced = 0;
     while (n > 0 && sincePlaced < squares.size()) {
