@@ -31,6 +31,11 @@ const double* valueOf(const GroupValues& values, const std::string& code) {
   return nullptr;
 }
 
+// A stable sort of one pair is no sort, and would still ask for a buffer.
+void sortByValue(GroupValues& values) {
+  if (values.size() > 1) TuvrikUtils::sortPairsByValue(values);
+}
+
 double sumOf(const BuildingBudgets& budgets) {
   double sum = 0;
   for (const auto& entry : budgets) sum += entry.second;
@@ -59,12 +64,14 @@ struct Decision {
 
 BuildingBudgets BuildingPlan::buildHouseBreakEven(const Player& player) const {
   BuildingBudgets factors;
-  for (const auto& [code, factor] : breakEvenOf(player)) factors.set(*code, factor);
+  GroupFactors found;
+  breakEvenOf(player, found);
+  for (const auto& [code, factor] : found) factors.set(*code, factor);
   return factors;
 }
 
-BuildingPlan::GroupFactors BuildingPlan::breakEvenOf(const Player& player) const {
-  GroupFactors factors;
+void BuildingPlan::breakEvenOf(const Player& player, GroupFactors& factors) const {
+  factors.clear();
   const std::string* previous = nullptr;
   for (const BoardItem* item : stats.getLands(player)) {
     const std::string& code = item->getGroupCode();
@@ -80,7 +87,6 @@ BuildingPlan::GroupFactors BuildingPlan::breakEvenOf(const Player& player) const
     }
     previous = &code;
   }
-  return factors;
 }
 
 BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
@@ -95,10 +101,12 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   const double H = stats.getSumRentByOneTour(&player);
   const double S = stats.getSumRent(player);
   const double R = stats.calculateMaxRent(player);
-  GroupValues exposure = stats.groupExposure(player);
-  TuvrikUtils::sortPairsByValue(exposure);
-  GroupValues breakEven = breakEvenOf(player);
-  TuvrikUtils::sortPairsByValue(breakEven);
+  GroupValues& exposure = exposure_;
+  exposure = stats.groupExposure(player);
+  sortByValue(exposure);
+  GroupValues& breakEven = breakEven_;
+  breakEvenOf(player, breakEven);
+  sortByValue(breakEven);
   const BoardStatistics::Squares& lands = stats.getLands(player);
   const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
   BuildingBudgets result;
@@ -121,7 +129,8 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   }
 
   const double MPN = stats.getMortgagePriceNotInGroup(player);
-  GroupValues costs;
+  GroupValues& costs = costs_;
+  costs.clear();
   for (const BoardItem* item : lands) {
     if (!valueOf(costs, item->getGroupCode()))
       costs.emplace_back(&item->getGroupCode(), item->getBuildingCost());
