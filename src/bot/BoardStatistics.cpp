@@ -1,6 +1,7 @@
 #include "bot/BoardStatistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "model/Board.h"
@@ -19,7 +20,14 @@ const std::vector<BoardItem*>& relatedOf(const BoardItem& item) {
 }
 
 bool isTwoSquareGroup(const std::string& code) {
-  return code == "1" || code == "8";
+  const int digit = BoardStatistics::groupDigit(code);
+  return digit == 1 || digit == 8;
+}
+
+// A figure of the groups "1" … "8" by the group's digit; 0 for any other code.
+int ofGroup(const std::array<int, 10>& figures, const std::string& code) {
+  const int digit = BoardStatistics::groupDigit(code);
+  return digit < 0 ? 0 : figures[static_cast<std::size_t>(digit)];
 }
 
 // The code of each group the player holds whole, in board order, read off the first land of
@@ -409,11 +417,9 @@ int BoardStatistics::calculateMaxRent(const Player& player) const {
 }
 
 int BoardStatistics::getBuildHouseValue(const std::string& groupCode) {
-  if (groupCode == "1" || groupCode == "2") return 5000;
-  if (groupCode == "3" || groupCode == "4") return 10000;
-  if (groupCode == "5" || groupCode == "6") return 15000;
-  if (groupCode == "7" || groupCode == "8") return 20000;
-  return 0;
+  static constexpr std::array<int, 10> kValues = {0,     5000,  5000,  10000, 10000,
+                                                  15000, 15000, 20000, 20000, 0};
+  return ofGroup(kValues, groupCode);
 }
 
 int BoardStatistics::calculateMaxBudget4House(const std::string& groupCode, int homeCount) {
@@ -422,16 +428,11 @@ int BoardStatistics::calculateMaxBudget4House(const std::string& groupCode, int 
 }
 
 int BoardStatistics::calculateMinBudget4House(const std::string& groupCode, int homeCount) {
-  static const OrderedMap<std::string, int> kTargets = [] {
-    OrderedMap<std::string, int> targets;
-    const char* codes[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-    const int counts[] = {6, 9, 9, 9, 6, 6, 6, 4};
-    for (int i = 0; i < 8; ++i) targets.set(codes[i], counts[i]);
-    return targets;
-  }();
-  const int* target = kTargets.find(groupCode);
-  if (!target) return 0;
-  return std::max(0, mulInt(subInt(*target, homeCount), getBuildHouseValue(groupCode)));
+  // The buildings a group aims at; no other group has a target.
+  static constexpr std::array<int, 10> kTargets = {0, 6, 9, 9, 9, 6, 6, 6, 4, 0};
+  const int target = ofGroup(kTargets, groupCode);
+  if (target == 0) return 0;
+  return std::max(0, mulInt(subInt(target, homeCount), getBuildHouseValue(groupCode)));
 }
 
 int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const {

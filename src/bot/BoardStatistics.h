@@ -79,6 +79,11 @@ class BoardStatistics {
   double getAvgRent4Dice(const Player& player) const;
   int calculateMaxRent(const Player& player) const;
 
+  // The digit of a one-digit group code ("0" … "9"), else -1: the figures below know the
+  // groups by their digits, and a digit is quicker to look up than a text.
+  static int groupDigit(const std::string& code) {
+    return code.size() == 1 && code[0] >= '0' && code[0] <= '9' ? code[0] - '0' : -1;
+  }
   static int getBuildHouseValue(const std::string& groupCode);
   static int calculateMaxBudget4House(const std::string& groupCode, int homeCount);
   static int calculateMinBudget4House(const std::string& groupCode, int homeCount);

@@ -1,6 +1,7 @@
 #include "bot/BuildingPlan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -42,13 +43,10 @@ double sumOf(const BuildingBudgets& budgets) {
   return sum;
 }
 
-int thresholdOf(const std::string& g) {
-  if (g == "1") return 10000;
-  if (g == "2") return 15000;
-  if (g == "3" || g == "4") return 30000;
-  if (g == "5" || g == "6" || g == "7") return 45000;
-  if (g == "8") return 40000;
-  return 0;
+int thresholdOf(int digit) {
+  static constexpr std::array<int, 10> kMarks = {0,     10000, 15000, 30000, 30000,
+                                                 45000, 45000, 45000, 40000, 0};
+  return digit < 0 ? 0 : kMarks[static_cast<std::size_t>(digit)];
 }
 
 // What phase 2 does with one group: put a budget (and perhaps stop), or pass it by.
@@ -121,7 +119,8 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
       }
     }
     s += sumOf(result);
-    const int k = (g == "1" || g == "8") ? 2 : 3;
+    const int digit = BoardStatistics::groupDigit(g);
+    const int k = (digit == 1 || digit == 8) ? 2 : 3;
     const int c = breakEvens.of(stats.board(), g).count;
     const int need = std::max(0, c * k - homes.get(g, 0));
     const int v = BoardStatistics::getBuildHouseValue(g);
@@ -143,6 +142,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
 
   for (std::size_t index = exposure.size(); index-- > 0;) {
     const std::string& g = *exposure[index].first;
+    const int digit = BoardStatistics::groupDigit(g);
     const double p = exposure[index].second;
     const int h = homes.get(g, 0);
     const double maxB = BoardStatistics::calculateMaxBudget4House(g, h);
@@ -172,7 +172,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
       return cost == 0 ? v : v - std::fmod(v, cost);
     };
     auto threshold = [&]() {
-      const int mark = thresholdOf(g);
+      const int mark = thresholdOf(digit);
       if (mark == 0) return Decision::none();
       if (h > 6) return Decision::setAndStop(0);
       if (aI < mark) return Decision::none();
@@ -194,7 +194,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
       } else if (p >= kExposed) {
         value = aK >= minB + R ? whole(std::min(aK - R, minB)) : whole(aJ);
       } else {
-        value = (oPDL > 2 || g == "8") ? whole(aJ) : 0;
+        value = (oPDL > 2 || digit == 8) ? whole(aJ) : 0;
       }
       d = Decision::setAndStop(value);
     } else if (aI <= maxB && single) {
