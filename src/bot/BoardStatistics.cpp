@@ -147,15 +147,17 @@ int BoardStatistics::getCountLandItem4Player(const Player& player) const {
 
 int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
   return remember(&player, PlayerFigures::CountLandGroups, &PlayerFigures::countLandGroups, [&] {
-    std::vector<const std::string*> codes;
-    for (const BoardItem* item : getLands(player)) {
-      const std::string& code = item->getGroupCode();
-      if (std::none_of(codes.begin(), codes.end(),
-                       [&code](const std::string* seen) { return *seen == code; })) {
-        codes.push_back(&code);
+    // The codes that no earlier land has: a count without a list.
+    const Squares& lands = getLands(player);
+    int count = 0;
+    for (auto at = lands.begin(); at != lands.end(); ++at) {
+      const std::string& code = (*at)->getGroupCode();
+      if (std::none_of(lands.begin(), at,
+                       [&code](const BoardItem* seen) { return seen->getGroupCode() == code; })) {
+        ++count;
       }
     }
-    return static_cast<int>(codes.size());
+    return count;
   });
 }
 
