@@ -1,13 +1,13 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "model/Board.h"
+#include "model/Player.h"
 
 namespace zk {
-
-class Player;
 
 // Figures worked out from the board alone, kept per player (none for the whole board) until
 // the board changes. `Figures` holds its `player`, says which figures it `has`, can `mark` one
@@ -19,25 +19,39 @@ class BoardMemo {
   // `players` bounds the players a game asks about; past it the memo starts afresh.
   Figures& of(const Board& board, const Player* player, std::size_t players) const {
     if (&board != board_ || board.stateVersion() != version_) {
-      if (&board != board_ || slots_.size() > players + 1) slots_.clear();
+      if (&board != board_ || slots_.size() > players + 1) {
+        slots_.clear();
+        byNumber_.fill(nullptr);
+      }
       for (auto& figures : slots_) figures->forget();
       board_ = &board;
       version_ = board.stateVersion();
-    } else if (last_ && last_->player == player) {
-      return *last_;
     }
+    // Asked millions of times a game: a player's figures are found by its number (the whole
+    // board's at 0), the list walked only on a miss.
+    const auto number = static_cast<std::size_t>(player ? player->getPlayerNo() : 0);
+    Figures** quick = number < byNumber_.size() ? &byNumber_[number] : nullptr;
+    if (quick && *quick && (*quick)->player == player) return **quick;
+    Figures* found = nullptr;
     for (auto& figures : slots_) {
-      if (figures->player == player) return *(last_ = figures.get());
+      if (figures->player == player) {
+        found = figures.get();
+        break;
+      }
     }
-    slots_.push_back(std::make_unique<Figures>(player));
-    return *(last_ = slots_.back().get());
+    if (!found) {
+      slots_.push_back(std::make_unique<Figures>(player));
+      found = slots_.back().get();
+    }
+    if (quick) *quick = found;
+    return *found;
   }
 
  private:
   mutable std::vector<std::unique_ptr<Figures>> slots_;
+  mutable std::array<Figures*, 9> byNumber_{};
   mutable const Board* board_ = nullptr;
   mutable std::uint64_t version_ = 0;
-  mutable Figures* last_ = nullptr;
 };
 
 // The figure in `slot`, computed on its first question for this state of the board.
@@ -46,6 +60,19 @@ const T& remembered(Figures& figures, typename Figures::Figure figure, T Figures
                     Compute compute) {
   if (!figures.has(figure)) {
     figures.*slot = compute();
+    figures.mark(figure);
+  }
+  return figures.*slot;
+}
+
+// The list or map in `slot`, filled on its first question for this state of the board into
+// the buffer of the last state, which saves an allocation per figure and change.
+template <typename Figures, typename T, typename Fill>
+const T& refilled(Figures& figures, typename Figures::Figure figure, T Figures::*slot, Fill fill) {
+  if (!figures.has(figure)) {
+    T& out = figures.*slot;
+    out.clear();
+    fill(out);
     figures.mark(figure);
   }
   return figures.*slot;

@@ -1,6 +1,7 @@
 #include "bot/BoardStatistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "model/Board.h"
@@ -19,7 +20,27 @@ const std::vector<BoardItem*>& relatedOf(const BoardItem& item) {
 }
 
 bool isTwoSquareGroup(const std::string& code) {
-  return code == "1" || code == "8";
+  const int digit = BoardStatistics::groupDigit(code);
+  return digit == 1 || digit == 8;
+}
+
+// A figure of the groups "1" … "8" by the group's digit; 0 for any other code.
+int ofGroup(const std::array<int, 10>& figures, const std::string& code) {
+  const int digit = BoardStatistics::groupDigit(code);
+  return digit < 0 ? 0 : figures[static_cast<std::size_t>(digit)];
+}
+
+// The code of each group the player holds whole, in board order, read off the first land of
+// each run of a group.
+template <typename Visit>
+void forEachOwnerGroup(const Board& board, const Player& player, Visit visit) {
+  static const std::string kBefore = "0";
+  const std::string* last = &kBefore;
+  for (const auto& item : board.getItems()) {
+    if (item->getType() != ItemType::LAND || item->getGroupCode() == *last) continue;
+    if (item->getOwner() == &player && item->isAllOwner()) visit(item->getGroupCode());
+    last = &item->getGroupCode();
+  }
 }
 
 }  // namespace
@@ -57,12 +78,24 @@ const T& BoardStatistics::remember(const Player* player, PlayerFigures::Figure f
   return remembered(figuresOf(player), figure, slot, compute);
 }
 
+template <typename T, typename Fill>
+const T& BoardStatistics::refill(const Player* player, PlayerFigures::Figure figure,
+                                 T PlayerFigures::*slot, Fill fill) const {
+  return refilled(figuresOf(player), figure, slot, fill);
+}
+
 const std::optional<BoardStatistics::Squares>& BoardStatistics::groupItems(
     const std::string& groupCode) const {
-  auto& groups = figuresOf(nullptr).groups;
-  auto [at, fresh] = groups.try_emplace(groupCode);
-  if (fresh) at->second = board().getGroupItems(groupCode);
-  return at->second;
+  PlayerFigures& figures = figuresOf(nullptr);
+  auto& groups = figures.groups;
+  for (std::size_t i = 0; i < figures.groupsKnown; ++i) {
+    if (groups[i].first == groupCode) return groups[i].second;
+  }
+  if (figures.groupsKnown == groups.size()) groups.emplace_back();
+  auto& entry = groups[figures.groupsKnown++];
+  entry.first = groupCode;
+  entry.second = board().getGroupItems(groupCode);
+  return entry.second;
 }
 
 std::int64_t BoardStatistics::diceSeen(int distance) const {
@@ -70,54 +103,61 @@ std::int64_t BoardStatistics::diceSeen(int distance) const {
   return myDiceCounts[static_cast<std::size_t>(distance)];
 }
 
+PlayerFigures& BoardStatistics::ownedFigures(const Player& player) const {
+  PlayerFigures& figures = figuresOf(&player);
+  // The three are always worked out together.
+  if (figures.has(PlayerFigures::Lands)) return figures;
+  // One walk for the player's squares, its land count and its complete groups, into the
+  // buffers of the last state of the board.
+  figures.landItems.clear();
+  figures.lands.clear();
+  int count = 0;
+  const std::string* lastGroup = nullptr;
+  for (const auto& held : board().getItems()) {
+    BoardItem* item = held.get();
+    const bool mine = item->getOwner() == &player;
+    if (mine) figures.landItems.push_back(item);
+    if (item->getType() != ItemType::LAND) continue;
+    if (mine) ++count;
+    // The cheap tests first: the walk of the group comes last.
+    const bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
+    if (!sameGroup && !mine) continue;
+    if (!item->isAllOwner()) continue;
+    figures.lands.push_back(item);
+    lastGroup = &item->getGroupCode();
+  }
+  figures.countLandItems = count;
+  figures.mark(PlayerFigures::LandItems);
+  figures.mark(PlayerFigures::CountLandItems);
+  figures.mark(PlayerFigures::Lands);
+  return figures;
+}
+
 const BoardStatistics::Squares& BoardStatistics::getLandItem4Player(const Player& player) const {
-  return remember(&player, PlayerFigures::LandItems, &PlayerFigures::landItems, [&] {
-    Squares found;
-    for (const auto& item : board().getItems()) {
-      if (item->getOwner() == &player) found.push_back(item.get());
-    }
-    return found;
-  });
+  return ownedFigures(player).landItems;
 }
 
 const BoardStatistics::Squares& BoardStatistics::getLands(const Player& player) const {
-  return remember(&player, PlayerFigures::Lands, &PlayerFigures::lands, [&] {
-    Squares found;
-    const std::string* lastGroup = nullptr;
-    for (const auto& item : board().getItems()) {
-      if (item->getType() != ItemType::LAND) continue;
-      // The cheap tests first: the walk of the group comes last.
-      const bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
-      if (!sameGroup && item->getOwner() != &player) continue;
-      if (!item->isAllOwner()) continue;
-      found.push_back(item.get());
-      lastGroup = &item->getGroupCode();
-    }
-    return found;
-  });
+  return ownedFigures(player).lands;
 }
 
 int BoardStatistics::getCountLandItem4Player(const Player& player) const {
-  return remember(&player, PlayerFigures::CountLandItems, &PlayerFigures::countLandItems, [&] {
-    int count = 0;
-    for (const auto& item : board().getItems()) {
-      if (item->getType() == ItemType::LAND && item->getOwner() == &player) ++count;
-    }
-    return count;
-  });
+  return ownedFigures(player).countLandItems;
 }
 
 int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
   return remember(&player, PlayerFigures::CountLandGroups, &PlayerFigures::countLandGroups, [&] {
-    std::vector<const std::string*> codes;
-    for (const BoardItem* item : getLands(player)) {
-      const std::string& code = item->getGroupCode();
-      if (std::none_of(codes.begin(), codes.end(),
-                       [&code](const std::string* seen) { return *seen == code; })) {
-        codes.push_back(&code);
+    // The codes that no earlier land has: a count without a list.
+    const Squares& lands = getLands(player);
+    int count = 0;
+    for (auto at = lands.begin(); at != lands.end(); ++at) {
+      const std::string& code = (*at)->getGroupCode();
+      if (std::none_of(lands.begin(), at,
+                       [&code](const BoardItem* seen) { return seen->getGroupCode() == code; })) {
+        ++count;
       }
     }
-    return static_cast<int>(codes.size());
+    return count;
   });
 }
 
@@ -132,28 +172,25 @@ int BoardStatistics::getLandNotOwner() const {
 }
 
 const BoardStatistics::Squares& BoardStatistics::getNotInGroup(const Player& player) const {
-  return remember(&player, PlayerFigures::NotInGroup, &PlayerFigures::notInGroup, [&] {
-    const Squares& lands = getLands(player);
-    Squares found;
-    for (BoardItem* item : getLandItem4Player(player)) {
-      if (std::find(lands.begin(), lands.end(), item) == lands.end()) found.push_back(item);
+  PlayerFigures& figures = ownedFigures(player);
+  if (!figures.has(PlayerFigures::NotInGroup)) {
+    figures.notInGroup.clear();
+    const Squares& lands = figures.lands;
+    for (BoardItem* item : figures.landItems) {
+      if (std::find(lands.begin(), lands.end(), item) == lands.end())
+        figures.notInGroup.push_back(item);
     }
-    return found;
-  });
+    figures.mark(PlayerFigures::NotInGroup);
+  }
+  return figures.notInGroup;
 }
 
 const std::vector<std::string>& BoardStatistics::getOwnerGroup4Player(const Player& player) const {
-  return remember(&player, PlayerFigures::OwnerGroups, &PlayerFigures::ownerGroups, [&] {
-    static const std::string kBefore = "0";
-    std::vector<std::string> codes;
-    const std::string* last = &kBefore;
-    for (const auto& item : board().getItems()) {
-      if (item->getType() != ItemType::LAND || item->getGroupCode() == *last) continue;
-      if (item->getOwner() == &player && item->isAllOwner()) codes.push_back(item->getGroupCode());
-      last = &item->getGroupCode();
-    }
-    return codes;
-  });
+  return refill(&player, PlayerFigures::OwnerGroups, &PlayerFigures::ownerGroups,
+                [&](std::vector<std::string>& codes) {
+                  forEachOwnerGroup(board(), player,
+                                    [&codes](const std::string& code) { codes.push_back(code); });
+                });
 }
 
 int BoardStatistics::getAVMCount(const Player& player) const {
@@ -224,34 +261,31 @@ int BoardStatistics::itemTypeOf(const BoardItem& item, const Player& player) con
 }
 
 const OrderedMap<int, int>& BoardStatistics::getLandStatus4Player(const Player& player) const {
-  return remember(&player, PlayerFigures::LandStatus, &PlayerFigures::landStatus, [&] {
-    OrderedMap<int, int> counts;
-    for (const BoardItem* item : getLandItem4Player(player))
-      ++counts[getItemType4Owner(*item, player)];
-    return counts;
-  });
+  return refill(&player, PlayerFigures::LandStatus, &PlayerFigures::landStatus,
+                [&](OrderedMap<int, int>& counts) {
+                  for (const BoardItem* item : getLandItem4Player(player))
+                    ++counts[getItemType4Owner(*item, player)];
+                });
 }
 
 const OrderedMap<std::string, int>& BoardStatistics::getLandStatusWCode4Player(
     const Player& player) const {
-  return remember(&player, PlayerFigures::LandStatusWCode, &PlayerFigures::landStatusWCode, [&] {
-    OrderedMap<std::string, int> types;
-    for (const BoardItem* item : getLandItem4Player(player)) {
-      if (!types.contains(item->getGroupCode())) {
-        types.set(item->getGroupCode(), getItemType4Owner(*item, player));
-      }
-    }
-    return types;
-  });
+  return refill(&player, PlayerFigures::LandStatusWCode, &PlayerFigures::landStatusWCode,
+                [&](OrderedMap<std::string, int>& types) {
+                  for (const BoardItem* item : getLandItem4Player(player)) {
+                    if (!types.contains(item->getGroupCode())) {
+                      types.set(item->getGroupCode(), getItemType4Owner(*item, player));
+                    }
+                  }
+                });
 }
 
 const OrderedMap<std::string, int>& BoardStatistics::getHomeCounts(const Player& player) const {
-  return remember(&player, PlayerFigures::HomeCounts, &PlayerFigures::homeCounts, [&] {
-    OrderedMap<std::string, int> counts;
-    for (const BoardItem* item : getLands(player))
-      counts[item->getGroupCode()] += item->getBuildingCount();
-    return counts;
-  });
+  return refill(&player, PlayerFigures::HomeCounts, &PlayerFigures::homeCounts,
+                [&](OrderedMap<std::string, int>& counts) {
+                  for (const BoardItem* item : getLands(player))
+                    counts[item->getGroupCode()] += item->getBuildingCount();
+                });
 }
 
 OrderedMap<const Player*, int> BoardStatistics::getPlayerAndPositions(const Player& player) const {
@@ -300,22 +334,34 @@ int BoardStatistics::distanceTo(int position, const BoardItem& square) {
 }
 
 OrderedMap<std::string, double> BoardStatistics::getDiceProbabilityByGroup(const Player& player) {
+  OrderedMap<std::string, double> weights;
+  for (const auto& [code, weight] : groupExposure(player)) weights.set(*code, weight);
+  return weights;
+}
+
+const BoardStatistics::GroupWeights& BoardStatistics::groupExposure(const Player& player) {
   // getDiceOfPlayer's walk without its lists: a distance occurs at most once per opponent.
   otherPlayerDiceList.clear();
-  OrderedMap<std::string, double> weights;
+  myExposure.clear();
   const Squares& lands = getLands(player);
-  if (lands.empty()) return weights;
-  for (const Player* other : opponents(player)) {
+  if (lands.empty()) return myExposure;
+  for (const auto& other : myGame.players) {
+    if (other.get() == &player || other->isBankrupt()) continue;
     const int position = other->getBoardLocation();
     for (const BoardItem* square : lands) {
       const int d = distanceTo(position, *square);
       if (d == 0) continue;
       otherPlayerDiceList.push_back(d);
-      if (const BoardItem* landed = ahead(position, d))
-        weights[landed->getGroupCode()] += getLandingWeight(d);
+      const BoardItem* landed = ahead(position, d);
+      if (!landed) continue;
+      const std::string& code = landed->getGroupCode();
+      auto at = std::find_if(myExposure.begin(), myExposure.end(),
+                             [&code](const auto& entry) { return *entry.first == code; });
+      if (at == myExposure.end()) at = myExposure.insert(at, {&code, 0.0});
+      at->second += getLandingWeight(d);
     }
   }
-  return weights;
+  return myExposure;
 }
 
 double BoardStatistics::getSumRent(const Player& player) {
@@ -373,11 +419,9 @@ int BoardStatistics::calculateMaxRent(const Player& player) const {
 }
 
 int BoardStatistics::getBuildHouseValue(const std::string& groupCode) {
-  if (groupCode == "1" || groupCode == "2") return 5000;
-  if (groupCode == "3" || groupCode == "4") return 10000;
-  if (groupCode == "5" || groupCode == "6") return 15000;
-  if (groupCode == "7" || groupCode == "8") return 20000;
-  return 0;
+  static constexpr std::array<int, 10> kValues = {0,     5000,  5000,  10000, 10000,
+                                                  15000, 15000, 20000, 20000, 0};
+  return ofGroup(kValues, groupCode);
 }
 
 int BoardStatistics::calculateMaxBudget4House(const std::string& groupCode, int homeCount) {
@@ -386,16 +430,11 @@ int BoardStatistics::calculateMaxBudget4House(const std::string& groupCode, int 
 }
 
 int BoardStatistics::calculateMinBudget4House(const std::string& groupCode, int homeCount) {
-  static const OrderedMap<std::string, int> kTargets = [] {
-    OrderedMap<std::string, int> targets;
-    const char* codes[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-    const int counts[] = {6, 9, 9, 9, 6, 6, 6, 4};
-    for (int i = 0; i < 8; ++i) targets.set(codes[i], counts[i]);
-    return targets;
-  }();
-  const int* target = kTargets.find(groupCode);
-  if (!target) return 0;
-  return std::max(0, mulInt(subInt(*target, homeCount), getBuildHouseValue(groupCode)));
+  // The buildings a group aims at; no other group has a target.
+  static constexpr std::array<int, 10> kTargets = {0, 6, 9, 9, 9, 6, 6, 6, 4, 0};
+  const int target = ofGroup(kTargets, groupCode);
+  if (target == 0) return 0;
+  return std::max(0, mulInt(subInt(target, homeCount), getBuildHouseValue(groupCode)));
 }
 
 int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const {
@@ -404,12 +443,12 @@ int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const 
                     int result = 0;
                     // The building counter runs on over the groups, as the rule has it.
                     int counter = 0;
-                    for (const std::string& code : getOwnerGroup4Player(player)) {
+                    forEachOwnerGroup(board(), player, [&](const std::string& code) {
                       if (const auto& group = groupItems(code)) {
                         for (const BoardItem* item : *group) counter += item->getBuildingCount();
                       }
                       result = calculateMinBudget4House(code, counter);
-                    }
+                    });
                     return result;
                   });
 }
@@ -421,12 +460,11 @@ bool untouched(const BoardItem& item) {
 }
 
 template <typename Keep>
-BoardStatistics::SquareValues valuesOf(const BoardStatistics::Squares& squares, Keep keep) {
-  BoardStatistics::SquareValues values;
+void addValues(BoardStatistics::SquareValues& values, const BoardStatistics::Squares& squares,
+               Keep keep) {
   for (BoardItem* item : squares) {
     if (!item->getIsMortgaged() && keep(*item)) values.set(item, item->getMortgage());
   }
-  return values;
 }
 
 int sumOf(const BoardStatistics::SquareValues& values) {
@@ -455,49 +493,66 @@ bool bare(const BoardItem& item) {
 
 }  // namespace
 
+template <typename Keep>
+int BoardStatistics::sumNotInGroup(const Player& player, Keep keep) const {
+  // sumWhere over getNotInGroup without building the list when it is not kept yet.
+  if (figuresOf(&player).has(PlayerFigures::NotInGroup))
+    return sumWhere(getNotInGroup(player), keep);
+  const Squares& lands = getLands(player);
+  int sum = 0;
+  for (const BoardItem* item : getLandItem4Player(player)) {
+    if (std::find(lands.begin(), lands.end(), item) != lands.end()) continue;
+    if (!item->getIsMortgaged() && keep(*item)) sum = addInt(sum, item->getMortgage());
+  }
+  return sum;
+}
+
 int BoardStatistics::getMortgagePrice(const Player& player) const {
   return remember(&player, PlayerFigures::MortgagePrice, &PlayerFigures::mortgagePrice,
                   [&] { return sumOf(getMortgageAll(player)); });
 }
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageAll(const Player& player) const {
-  return remember(&player, PlayerFigures::MortgageAll, &PlayerFigures::mortgageAll,
-                  [&] { return valuesOf(getLandItem4Player(player), untouched); });
+  return refill(
+      &player, PlayerFigures::MortgageAll, &PlayerFigures::mortgageAll,
+      [&](SquareValues& values) { addValues(values, getLandItem4Player(player), untouched); });
 }
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageAllWHome(
     const Player& player) const {
-  return remember(&player, PlayerFigures::MortgageAllWHome, &PlayerFigures::mortgageAllWHome, [&] {
-    return valuesOf(getLandItem4Player(player), [](const BoardItem& item) { return !bare(item); });
-  });
+  return refill(&player, PlayerFigures::MortgageAllWHome, &PlayerFigures::mortgageAllWHome,
+                [&](SquareValues& values) {
+                  addValues(values, getLandItem4Player(player),
+                            [](const BoardItem& item) { return !bare(item); });
+                });
 }
 
 int BoardStatistics::getMortgagePriceNotInGroup(const Player& player) const {
   return remember(&player, PlayerFigures::MortgagePriceNotInGroup,
                   &PlayerFigures::mortgagePriceNotInGroup, [&] {
-                    return sumWhere(getNotInGroup(player), [](const BoardItem& item) {
-                      return bare(item) && notAvm(item);
-                    });
+                    return sumNotInGroup(
+                        player, [](const BoardItem& item) { return bare(item) && notAvm(item); });
                   });
 }
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroup(
     const Player& player) const {
-  return remember(&player, PlayerFigures::MortgageNotInGroup, &PlayerFigures::mortgageNotInGroup,
-                  [&] { return valuesOf(getNotInGroup(player), notAvm); });
+  return refill(&player, PlayerFigures::MortgageNotInGroup, &PlayerFigures::mortgageNotInGroup,
+                [&](SquareValues& values) { addValues(values, getNotInGroup(player), notAvm); });
 }
 
 int BoardStatistics::getMortgagePriceNotInGroupAVM(const Player& player) const {
   return remember(&player, PlayerFigures::MortgagePriceNotInGroupAVM,
                   &PlayerFigures::mortgagePriceNotInGroupAVM,
-                  [&] { return sumWhere(getNotInGroup(player), bare); });
+                  [&] { return sumNotInGroup(player, bare); });
 }
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroupAVM(
     const Player& player) const {
-  return remember(
-      &player, PlayerFigures::MortgageNotInGroupAVM, &PlayerFigures::mortgageNotInGroupAVM,
-      [&] { return valuesOf(getNotInGroup(player), [](const BoardItem&) { return true; }); });
+  return refill(&player, PlayerFigures::MortgageNotInGroupAVM,
+                &PlayerFigures::mortgageNotInGroupAVM, [&](SquareValues& values) {
+                  addValues(values, getNotInGroup(player), [](const BoardItem&) { return true; });
+                });
 }
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bot/BoardMemo.h"
@@ -68,12 +69,21 @@ class BoardStatistics {
   static double getLandingWeight(int distance);
   std::vector<OrderedMap<int, const Player*>> getDiceOfPlayer(const Player& player);
   OrderedMap<std::string, double> getDiceProbabilityByGroup(const Player& player);
+  // getDiceProbabilityByGroup keyed by the codes of the board's squares, in a buffer that
+  // stays valid until the next call.
+  using GroupWeights = std::vector<std::pair<const std::string*, double>>;
+  const GroupWeights& groupExposure(const Player& player);
   double getSumRent(const Player& player);
   // No player (null) sums the rents of every owned square.
   double getSumRentByOneTour(const Player* player) const;
   double getAvgRent4Dice(const Player& player) const;
   int calculateMaxRent(const Player& player) const;
 
+  // The digit of a one-digit group code ("0" … "9"), else -1: the figures below know the
+  // groups by their digits, and a digit is quicker to look up than a text.
+  static int groupDigit(const std::string& code) {
+    return code.size() == 1 && code[0] >= '0' && code[0] <= '9' ? code[0] - '0' : -1;
+  }
   static int getBuildHouseValue(const std::string& groupCode);
   static int calculateMaxBudget4House(const std::string& groupCode, int homeCount);
   static int calculateMinBudget4House(const std::string& groupCode, int homeCount);
@@ -114,14 +124,22 @@ class BoardStatistics {
  private:
   // The figures of a player (none for the whole board) on the board as it stands.
   PlayerFigures& figuresOf(const Player* player) const;
+  // The figures with the player's squares, land count and complete groups worked out.
+  PlayerFigures& ownedFigures(const Player& player) const;
   template <typename T, typename Compute>
   const T& remember(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                     Compute compute) const;
+  template <typename T, typename Fill>
+  const T& refill(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
+                  Fill fill) const;
   int itemTypeOf(const BoardItem& item, const Player& player) const;
+  template <typename Keep>
+  int sumNotInGroup(const Player& player, Keep keep) const;
 
   Game& myGame;
   std::array<std::int64_t, 13> myDiceCounts{};
   BoardMemo<PlayerFigures> myFigures;
+  GroupWeights myExposure;
 };
 
 }  // namespace zk

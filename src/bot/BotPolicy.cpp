@@ -1,5 +1,7 @@
 #include "bot/BotPolicy.h"
 
+#include <utility>
+
 #include "dealing/GameRules.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
@@ -134,11 +136,11 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
     }
     case Phase::Prepare: {
       phase_ = Phase::Build;
-      const BotLogic::BuildPreparation prep = logic_.getBuildPreparation(player);
+      BotLogic::BuildPreparation prep = logic_.getBuildPreparation(player);
       usedMortgage_ = prep.usedMortgage();
       // Budgets asked on a board nothing has changed since serve the plan as asked anew.
       budgets_.reset();
-      if (prep.mortgages.empty() && prep.redeems.empty()) budgets_ = prep.budgets;
+      if (prep.mortgages.empty() && prep.redeems.empty()) budgets_ = std::move(prep.budgets);
       for (const BoardItem* item : prep.mortgages)
         queue_.push_back(on(ActionKind::BotMortgage, *item));
       for (const BoardItem* item : prep.redeems) queue_.push_back(on(ActionKind::BotRedeem, *item));

@@ -1,6 +1,7 @@
 #include "bot/BuildingPlan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -24,19 +25,16 @@ constexpr double kRentHeavy = 0.6;
 // from for the whole calculation.
 using GroupValues = std::vector<std::pair<const std::string*, double>>;
 
-template <typename Map>
-GroupValues groupValuesOf(const Map& map) {
-  GroupValues values;
-  values.reserve(map.size());
-  for (const auto& [code, value] : map) values.emplace_back(&code, static_cast<double>(value));
-  return values;
-}
-
 const double* valueOf(const GroupValues& values, const std::string& code) {
   for (const auto& [key, value] : values) {
     if (*key == code) return &value;
   }
   return nullptr;
+}
+
+// A stable sort of one pair is no sort, and would still ask for a buffer.
+void sortByValue(GroupValues& values) {
+  if (values.size() > 1) TuvrikUtils::sortPairsByValue(values);
 }
 
 double sumOf(const BuildingBudgets& budgets) {
@@ -45,13 +43,10 @@ double sumOf(const BuildingBudgets& budgets) {
   return sum;
 }
 
-int thresholdOf(const std::string& g) {
-  if (g == "1") return 10000;
-  if (g == "2") return 15000;
-  if (g == "3" || g == "4") return 30000;
-  if (g == "5" || g == "6" || g == "7") return 45000;
-  if (g == "8") return 40000;
-  return 0;
+int thresholdOf(int digit) {
+  static constexpr std::array<int, 10> kMarks = {0,     10000, 15000, 30000, 30000,
+                                                 45000, 45000, 45000, 40000, 0};
+  return digit < 0 ? 0 : kMarks[static_cast<std::size_t>(digit)];
 }
 
 // What phase 2 does with one group: put a budget (and perhaps stop), or pass it by.
@@ -67,17 +62,19 @@ struct Decision {
 
 BuildingBudgets BuildingPlan::buildHouseBreakEven(const Player& player) const {
   BuildingBudgets factors;
-  for (const auto& [code, factor] : breakEvenOf(player)) factors.set(*code, factor);
+  GroupFactors found;
+  breakEvenOf(player, found);
+  for (const auto& [code, factor] : found) factors.set(*code, factor);
   return factors;
 }
 
-BuildingPlan::GroupFactors BuildingPlan::breakEvenOf(const Player& player) const {
-  GroupFactors factors;
+void BuildingPlan::breakEvenOf(const Player& player, GroupFactors& factors) const {
+  factors.clear();
   const std::string* previous = nullptr;
   for (const BoardItem* item : stats.getLands(player)) {
     const std::string& code = item->getGroupCode();
     if (!previous || code != *previous) {
-      const double factor = stats.board().getMinBreakEvenFactor(code);
+      const double factor = breakEvens.of(stats.board(), code).factor;
       auto at = std::find_if(factors.begin(), factors.end(),
                              [&code](const auto& entry) { return *entry.first == code; });
       if (at == factors.end()) {
@@ -88,7 +85,6 @@ BuildingPlan::GroupFactors BuildingPlan::breakEvenOf(const Player& player) const
     }
     previous = &code;
   }
-  return factors;
 }
 
 BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
@@ -103,11 +99,12 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   const double H = stats.getSumRentByOneTour(&player);
   const double S = stats.getSumRent(player);
   const double R = stats.calculateMaxRent(player);
-  const OrderedMap<std::string, double> weights = stats.getDiceProbabilityByGroup(player);
-  GroupValues exposure = groupValuesOf(weights);
-  TuvrikUtils::sortPairsByValue(exposure);
-  GroupValues breakEven = breakEvenOf(player);
-  TuvrikUtils::sortPairsByValue(breakEven);
+  GroupValues& exposure = exposure_;
+  exposure = stats.groupExposure(player);
+  sortByValue(exposure);
+  GroupValues& breakEven = breakEven_;
+  breakEvenOf(player, breakEven);
+  sortByValue(breakEven);
   const BoardStatistics::Squares& lands = stats.getLands(player);
   const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
   BuildingBudgets result;
@@ -122,15 +119,17 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
       }
     }
     s += sumOf(result);
-    const int k = (g == "1" || g == "8") ? 2 : 3;
-    const int c = stats.board().getMinBuildingCountByBreakEven(g);
+    const int digit = BoardStatistics::groupDigit(g);
+    const int k = (digit == 1 || digit == 8) ? 2 : 3;
+    const int c = breakEvens.of(stats.board(), g).count;
     const int need = std::max(0, c * k - homes.get(g, 0));
     const int v = BoardStatistics::getBuildHouseValue(g);
     if ((B - R - s) - redeem >= v * need) result.set(g, static_cast<double>(need) * v);
   }
 
   const double MPN = stats.getMortgagePriceNotInGroup(player);
-  GroupValues costs;
+  GroupValues& costs = costs_;
+  costs.clear();
   for (const BoardItem* item : lands) {
     if (!valueOf(costs, item->getGroupCode()))
       costs.emplace_back(&item->getGroupCode(), item->getBuildingCost());
@@ -143,6 +142,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
 
   for (std::size_t index = exposure.size(); index-- > 0;) {
     const std::string& g = *exposure[index].first;
+    const int digit = BoardStatistics::groupDigit(g);
     const double p = exposure[index].second;
     const int h = homes.get(g, 0);
     const double maxB = BoardStatistics::calculateMaxBudget4House(g, h);
@@ -172,7 +172,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
       return cost == 0 ? v : v - std::fmod(v, cost);
     };
     auto threshold = [&]() {
-      const int mark = thresholdOf(g);
+      const int mark = thresholdOf(digit);
       if (mark == 0) return Decision::none();
       if (h > 6) return Decision::setAndStop(0);
       if (aI < mark) return Decision::none();
@@ -194,7 +194,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
       } else if (p >= kExposed) {
         value = aK >= minB + R ? whole(std::min(aK - R, minB)) : whole(aJ);
       } else {
-        value = (oPDL > 2 || g == "8") ? whole(aJ) : 0;
+        value = (oPDL > 2 || digit == 8) ? whole(aJ) : 0;
       }
       d = Decision::setAndStop(value);
     } else if (aI <= maxB && single) {
@@ -255,12 +255,14 @@ BuildPlan BuildingPlan::planFor(const Player& player, const BuildingBudgets& bud
   BuildPlan plan;
   int cash = player.getBudget();
   for (const auto& [g, budget] : budgets) {
+    const int value = BoardStatistics::getBuildHouseValue(g);
+    int n = value == 0 ? 0 : botmath::toInt(budget / value);
+    // Most budgets buy nothing: their group is not looked at.
+    if (n <= 0) continue;
     const std::optional<std::vector<BoardItem*>>& group = stats.groupItems(g);
     if (!group || group->empty()) continue;
     std::vector<BoardItem*> squares = *group;
     sortByBuildings(squares);
-    const int value = BoardStatistics::getBuildHouseValue(g);
-    int n = value == 0 ? 0 : botmath::toInt(budget / value);
     std::size_t index = 0;
     std::size_t sincePlaced = 0;
     while (n > 0 && sincePlaced < squares.size()) {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "bot/BreakEvenMemo.h"
 #include "bot/OrderedMap.h"
 
 namespace zk {
@@ -35,9 +36,15 @@ class BuildingPlan {
  private:
   // buildHouseBreakEven with the codes of the board's squares.
   using GroupFactors = std::vector<std::pair<const std::string*, double>>;
-  GroupFactors breakEvenOf(const Player& player) const;
+  void breakEvenOf(const Player& player, GroupFactors& factors) const;
 
   BoardStatistics& stats;
+  // Asked for every complete group before every throw; the records hardly ever change.
+  mutable BreakEvenMemo breakEvens;
+  // The lists of calculateBudget4BuildHouse, reused: it runs before every throw.
+  GroupFactors exposure_;
+  GroupFactors breakEven_;
+  GroupFactors costs_;
 };
 
 }  // namespace zk

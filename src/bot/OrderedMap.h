@@ -45,6 +45,9 @@ class OrderedMap {
     return entries_.back().second;
   }
 
+  // Empties the map and keeps its buffer.
+  void clear() { entries_.clear(); }
+
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const Entry& front() const { return entries_.front(); }

@@ -201,12 +201,19 @@ OrderedMap<std::string, int> PaymentPlan::sellHouse(const Player& player,
 
 std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player) const {
   std::vector<BoardItem*> redeem;
+  const BoardStatistics::Squares& owned = stats.getLandItem4Player(player);
+  // Mostly nothing is mortgaged, and the reserve (never below 0) is asked only when needed.
+  if (std::none_of(owned.begin(), owned.end(),
+                   [](const BoardItem* square) { return square->getIsMortgaged(); })) {
+    return redeem;
+  }
   const int R = stats.calculateMaxRent(player);
-  const int P = stats.getPossibleBuildingCost4Player(player);
   const int B = player.getBudget();
+  if (R >= B) return redeem;
+  const int P = stats.getPossibleBuildingCost4Player(player);
   if (R + P >= B) return redeem;
   int d = B - R - P;
-  for (BoardItem* square : stats.getLandItem4Player(player)) {
+  for (BoardItem* square : owned) {
     if (!square->getIsMortgaged()) continue;
     const int cost = redeemCost(*square);
     if (d >= cost) {

@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bot/OrderedMap.h"
@@ -50,7 +51,7 @@ struct PlayerFigures {
   void forget() {
     known = 0;
     itemTypes.assign(itemTypes.size(), kUnknownType);
-    groups.clear();
+    groupsKnown = 0;
   }
 
   static constexpr std::int8_t kUnknownType = -1;
@@ -77,9 +78,12 @@ struct PlayerFigures {
   OrderedMap<std::string, int> landStatusWCode;
   OrderedMap<std::string, int> homeCounts;
   // Of the whole board, kept with no player: the count of unowned land and the squares of
-  // each group asked for (Board::getGroupItems).
+  // each group asked for (Board::getGroupItems), the first `groupsKnown` entries in the order
+  // asked. A deque keeps what is handed out in place while more groups are asked; its
+  // entries are reused once the board changes.
   int landNotOwner = 0;
-  std::map<std::string, std::optional<Squares>> groups;
+  std::deque<std::pair<std::string, std::optional<Squares>>> groups;
+  std::size_t groupsKnown = 0;
   // getItemType4Owner of each square, by its place on the board.
   std::vector<std::int8_t> itemTypes;
 };

@@ -115,5 +115,30 @@ TEST(BoardFigures, ListsStayValidAndBoardsStayApart) {
   EXPECT_EQ(t.logic.statistics.getLands(t.p(2)).size(), 3U);
 }
 
+// The groups' building figures are known by the one-digit codes "1" … "8" only: a longer code
+// that starts with a known digit, an empty code or another digit has none.
+TEST(BoardFigures, BuildingFiguresKnowOnlyTheEightGroups) {
+  struct Case {
+    const char* code;
+    int value, most, least;
+  };
+  const Case cases[] = {
+      {"1", 5000, 40000, 20000},
+      {"5", 15000, 195000, 60000},
+      {"8", 20000, 160000, 40000},
+      {"0", 0, 0, 0},
+      {"9", 0, 0, 0},
+      {"10", 0, 0, 0},
+      {"", 0, 0, 0},
+      {"x", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BoardStatistics::getBuildHouseValue(c.code), c.value) << c.code;
+    EXPECT_EQ(BoardStatistics::calculateMaxBudget4House(c.code, 2), c.most) << c.code;
+    EXPECT_EQ(BoardStatistics::calculateMinBudget4House(c.code, 2), c.least) << c.code;
+  }
+  EXPECT_EQ(BoardStatistics::calculateMinBudget4House("8", 7), 0) << "past the target";
+}
+
 }  // namespace
 }  // namespace zk
