@@ -42,7 +42,8 @@ class Board {
   // Changes with every change of a square (owner, building level, mortgage, relations,
   // figures), of the squares themselves and of the break-even records, and differs between
   // boards: figures read off the board can be kept while it stays the same.
-  std::uint64_t stateVersion() const { return version; }
+  // (A reference: a square keeps where to read it.)
+  const std::uint64_t& stateVersion() const { return version; }
   void noteChange() { ++version; }
   // Replaces the squares; each is given this board.
   void setItems(std::vector<std::unique_ptr<BoardItem>> squares);

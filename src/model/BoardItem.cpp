@@ -84,9 +84,17 @@ void BoardItem::changed() {
   if (board) board->noteChange();
 }
 
-const BoardItem::GroupFigures& BoardItem::groupFigures() const {
-  const std::uint64_t now = board ? board->stateVersion() : kNoFigures;
-  if (now != kNoFigures && figuresAt_ == now) return figures_;
+BoardItem::BoardItem(Board* board)
+    : board(board), boardVersion_(board ? &board->stateVersion() : nullptr) {}
+
+void BoardItem::setBoard(Board* value) {
+  board = value;
+  boardVersion_ = board ? &board->stateVersion() : nullptr;
+  changed();
+}
+
+const BoardItem::GroupFigures& BoardItem::workOutGroupFigures() const {
+  const std::uint64_t now = boardVersion_ ? *boardVersion_ : kNoFigures;
   const std::vector<BoardItem*>& group = related(*this);
   GroupFigures figures;
   figures.mortgaged = isMortgaged;

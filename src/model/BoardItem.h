@@ -19,7 +19,7 @@ class Player;
 // the sounds (soundFlag is accepted for them and not read here).
 class BoardItem {
  public:
-  explicit BoardItem(Board* board) : board(board) {}
+  explicit BoardItem(Board* board);
 
   // Rent a visitor pays now; dice1 and dice2 are 0 … 5 (face value minus one).
   int getItemRent(int dice1, int dice2) const;
@@ -78,10 +78,7 @@ class BoardItem {
   bool mortgageItem4Bot(Player& player);
 
   Board* getBoard() const { return board; }
-  void setBoard(Board* value) {
-    board = value;
-    changed();
-  }
+  void setBoard(Board* value);
   int getBoardOrder() const { return boardOrder; }
   void setBoardOrder(int value) { boardOrder = value; }
   ItemType getType() const { return type; }
@@ -198,7 +195,11 @@ class BoardItem {
   };
   // The computer player asks these many times between two changes of the board, so they are
   // kept while the board's version stays (only for a group whose squares all lie on it).
-  const GroupFigures& groupFigures() const;
+  const GroupFigures& groupFigures() const {
+    if (boardVersion_ && figuresAt_ == *boardVersion_) return figures_;
+    return workOutGroupFigures();
+  }
+  const GroupFigures& workOutGroupFigures() const;
   // Tells the board that a figure read off its squares may differ now.
   void changed();
 
@@ -229,6 +230,8 @@ class BoardItem {
   static constexpr std::uint64_t kNoFigures = ~std::uint64_t{0};
   mutable GroupFigures figures_;
   mutable std::uint64_t figuresAt_ = kNoFigures;
+  // The board's version, read by the inline check above (the board is only declared here).
+  const std::uint64_t* boardVersion_ = nullptr;
 };
 
 }  // namespace zk
