@@ -46,31 +46,41 @@ Board::Board(const Files& files, Random& random, Log& log)
 void Board::setItems(std::vector<std::unique_ptr<BoardItem>> squares) {
   items = std::move(squares);
   for (auto& item : items) item->setBoard(this);
-  noteChange();
+  noteRegrouping();
 }
 
 BoardItem* Board::addItem(std::unique_ptr<BoardItem> item) {
   item->setBoard(this);
   items.push_back(std::move(item));
+  noteRegrouping();
   return items.back().get();
 }
 
 std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& groupCode) const {
+  return groupOf(groupCode);
+}
+
+const std::optional<std::vector<BoardItem*>>& Board::groupOf(const std::string& groupCode) const {
+  for (const auto& [code, group] : groupsAsked_) {
+    if (code == groupCode) return group;
+  }
   // The last square of the group in board order counts.
   BoardItem* last = nullptr;
   for (const auto& item : items) {
     if (item->getGroupCode() == groupCode) last = item.get();
   }
-  if (!last) return std::nullopt;
   std::optional<std::vector<BoardItem*>> group;
-  group.emplace(1, last);
-  if (const auto& related = last->getRelatedItems()) {
-    group->reserve(related->size() + 1);
-    for (BoardItem* other : *related) {
-      if (other) group->push_back(other);
+  if (last) {
+    group.emplace(1, last);
+    if (const auto& related = last->getRelatedItems()) {
+      group->reserve(related->size() + 1);
+      for (BoardItem* other : *related) {
+        if (other) group->push_back(other);
+      }
     }
   }
-  return group;
+  groupsAsked_.emplace_back(groupCode, std::move(group));
+  return groupsAsked_.back().second;
 }
 
 std::optional<std::string> Board::readDefinition(const std::string& path) const {
@@ -160,7 +170,7 @@ void Board::copyTo(Board& board) const {
     copy->setRelatedItems(std::move(related));
   }
   board.breakEvenList = breakEvenList;
-  board.noteChange();
+  board.breakEvenChanged();
   board.sources = sources;
   board.replay(chanceReading_, board.chances);
   board.replay(chestReading_, board.chests);
@@ -182,7 +192,7 @@ bool Board::setGameBreakEven(const std::string& is1) {
   std::string error = BoardFileReader::readBreakEven(*xml, records);
   if (!error.empty()) return reject(path, error);
   breakEvenList.insert(breakEvenList.end(), records.begin(), records.end());
-  noteChange();
+  breakEvenChanged();
   return true;
 }
 
@@ -258,6 +268,9 @@ double Board::getAvgBreakEvenFactor(const std::string& groupCode) const {
 }
 
 Board::MinFactor Board::findMinBreakEven(const std::string& groupCode) const {
+  for (const auto& [code, min] : minFactorsAsked_) {
+    if (code == groupCode) return min;
+  }
   MinFactor min{kNoFactor, 0};
   for (const BreakEven& record : breakEvenList) {
     if (record.getGroupCode() != groupCode) continue;
@@ -266,6 +279,7 @@ Board::MinFactor Board::findMinBreakEven(const std::string& groupCode) const {
       if (min.factor > factor) min = {factor, k};
     }
   }
+  minFactorsAsked_.emplace_back(groupCode, min);
   return min;
 }
 
@@ -278,7 +292,7 @@ int Board::getMinBuildingCountByBreakEven(const std::string& groupCode) const {
 }
 
 double Board::getBuildCostRate(const std::string& groupCode, BuildingType type) const {
-  std::optional<std::vector<BoardItem*>> group = getGroupItems(groupCode);
+  const std::optional<std::vector<BoardItem*>>& group = groupOf(groupCode);
   // No square of the group: nothing to build on, no rate.
   if (!group) return 0;
   int n = static_cast<int>(group->size());

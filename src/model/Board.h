@@ -45,6 +45,11 @@ class Board {
   // (A reference: a square keeps where to read it.)
   const std::uint64_t& stateVersion() const { return version; }
   void noteChange() { ++version; }
+  // A square's group code or related squares changed, or the squares themselves.
+  void noteRegrouping() {
+    noteChange();
+    groupsAsked_.clear();
+  }
   // Replaces the squares; each is given this board.
   void setItems(std::vector<std::unique_ptr<BoardItem>> squares);
   // Appends one square, given this board.
@@ -64,7 +69,7 @@ class Board {
   const std::vector<BreakEven>& getBreakEvenList() const { return breakEvenList; }
   void setBreakEvenList(std::vector<BreakEven> records) {
     breakEvenList = std::move(records);
-    noteChange();
+    breakEvenChanged();
   }
   Log& getLog() const { return log; }
   // The definition files the parts of the board came from ("BoardXML/<name>.xml"; "" until
@@ -122,6 +127,11 @@ class Board {
     int count;
   };
   MinFactor findMinBreakEven(const std::string& groupCode) const;
+  const std::optional<std::vector<BoardItem*>>& groupOf(const std::string& groupCode) const;
+  void breakEvenChanged() {
+    noteChange();
+    minFactorsAsked_.clear();
+  }
   std::optional<std::string> readDefinition(const std::string& path) const;
   bool reject(const std::string& path, const std::string& reason) const;
   bool readCards(const std::string& is1, CardType type, Deck& deck, std::string& source);
@@ -147,6 +157,10 @@ class Board {
   std::size_t readSize_ = 0;
   Reading chanceReading_;
   Reading chestReading_;
+  // The per-group answers the computer player asks for again and again: they change only
+  // with the squares' groups and with the break-even records, and are dropped then.
+  mutable std::vector<std::pair<std::string, std::optional<std::vector<BoardItem*>>>> groupsAsked_;
+  mutable std::vector<std::pair<std::string, MinFactor>> minFactorsAsked_;
 };
 
 }  // namespace zk

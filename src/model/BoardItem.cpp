@@ -84,13 +84,17 @@ void BoardItem::changed() {
   if (board) board->noteChange();
 }
 
+void BoardItem::regrouped() {
+  if (board) board->noteRegrouping();
+}
+
 BoardItem::BoardItem(Board* board)
     : board(board), boardVersion_(board ? &board->stateVersion() : nullptr) {}
 
 void BoardItem::setBoard(Board* value) {
   board = value;
   boardVersion_ = board ? &board->stateVersion() : nullptr;
-  changed();
+  regrouped();
 }
 
 const BoardItem::GroupFigures& BoardItem::workOutGroupFigures() const {
@@ -265,14 +269,14 @@ bool BoardItem::mortgageItem4Bot(Player& player) {
 void BoardItem::createRelatedItemList(int listCount) {
   relatedItems.emplace();
   relatedItems->reserve(static_cast<std::size_t>(std::max(listCount, 0)));
-  changed();
+  regrouped();
 }
 
 void BoardItem::addRelatedItem(BoardItem* relatedItem) {
   if (!relatedItem) return;
   if (!relatedItems) relatedItems.emplace();
   relatedItems->push_back(relatedItem);
-  changed();
+  regrouped();
 }
 
 }  // namespace zk

@@ -89,7 +89,7 @@ class BoardItem {
   const std::string& getGroupCode() const { return groupCode; }
   void setGroupCode(const std::string& value) {
     groupCode = value;
-    changed();
+    regrouped();
   }
   // A name containing "board_" is a text key.
   const std::string& getName() const { return name; }
@@ -167,7 +167,7 @@ class BoardItem {
   const std::optional<std::vector<BoardItem*>>& getRelatedItems() const { return relatedItems; }
   void setRelatedItems(const std::optional<std::vector<BoardItem*>>& value) {
     relatedItems = value;
-    changed();
+    regrouped();
   }
   void createRelatedItemList(int listCount);
   void addRelatedItem(BoardItem* relatedItem);
@@ -202,6 +202,8 @@ class BoardItem {
   const GroupFigures& workOutGroupFigures() const;
   // Tells the board that a figure read off its squares may differ now.
   void changed();
+  // Tells the board that the square's group changed (code or related squares).
+  void regrouped();
 
   Board* board = nullptr;
   int boardOrder = 0;
