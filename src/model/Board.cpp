@@ -1,5 +1,6 @@
 #include "model/Board.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "host/Files.h"
@@ -147,11 +148,35 @@ bool Board::readCards(const std::string& is1, CardType type, Deck& deck, std::st
   return true;
 }
 
-void Board::replay(const Reading& reading, Deck& deck) {
-  for (const std::optional<Card>& read : reading) {
-    if (read) deck.push_back(std::make_shared<Card>(*read));
-    shuffleCards(deck);
+template <class T>
+void Board::shuffle(std::vector<T>& order) {
+  if (order.size() < 2) return;
+  for (std::size_t j = order.size() - 1; j >= 1; --j) {
+    auto k = static_cast<std::size_t>(random.range(0, static_cast<int>(j) + 1));
+    std::swap(order[k], order[j]);
   }
+}
+
+void Board::replay(const Reading& reading, Deck& deck) {
+  // The shuffles only move places, so they move the places of the cards (the deck's own
+  // first, then each record's), and each new card is made once, where it ends up.
+  std::vector<const Card*> records;
+  std::vector<std::uint32_t> places(deck.size());
+  for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<std::uint32_t>(i);
+  for (const std::optional<Card>& read : reading) {
+    if (read) {
+      places.push_back(static_cast<std::uint32_t>(deck.size() + records.size()));
+      records.push_back(&*read);
+    }
+    shuffle(places);
+  }
+  Deck shuffled;
+  shuffled.reserve(std::max(places.size(), kDeckRoom));
+  for (std::uint32_t place : places) {
+    shuffled.push_back(place < deck.size() ? deck[place]
+                                           : std::make_shared<Card>(*records[place - deck.size()]));
+  }
+  deck = std::move(shuffled);
 }
 
 void Board::copyTo(Board& board) const {
@@ -204,11 +229,7 @@ void Board::shuffleCards(Deck& cards) {
     reading_->push_back(std::move(read));
     readSize_ = cards.size();
   }
-  if (cards.size() < 2) return;
-  for (std::size_t j = cards.size() - 1; j >= 1; --j) {
-    auto k = static_cast<std::size_t>(random.range(0, static_cast<int>(j) + 1));
-    std::swap(cards[k], cards[j]);
-  }
+  shuffle(cards);
 }
 
 std::shared_ptr<Card> Board::getNextCard(ItemType itemType) {

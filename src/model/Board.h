@@ -138,6 +138,9 @@ class Board {
   // One shuffle of a deck being read: the card read just before it, if any.
   using Reading = std::vector<std::optional<Card>>;
   void replay(const Reading& reading, Deck& deck);
+  // One draw per step from the last place down to the second.
+  template <class T>
+  void shuffle(std::vector<T>& order);
 
   const Files& files;
   Random& random;
