@@ -81,11 +81,15 @@ BuildingType BoardItem::getBuildingType4Count(int buildingCount) {
 }
 
 void BoardItem::changed() {
-  if (board) board->noteChange();
+  if (!board) return;
+  board->noteChange();
+  changedAt_ = board->stateVersion();
 }
 
 void BoardItem::regrouped() {
-  if (board) board->noteRegrouping();
+  if (!board) return;
+  board->noteRegrouping();
+  changedAt_ = board->stateVersion();
 }
 
 BoardItem::BoardItem(Board* board)
@@ -94,11 +98,26 @@ BoardItem::BoardItem(Board* board)
 void BoardItem::setBoard(Board* value) {
   board = value;
   boardVersion_ = board ? &board->stateVersion() : nullptr;
+  // Versions of another board say nothing about this one.
+  figuresAt_ = kNoFigures;
   regrouped();
+}
+
+bool BoardItem::groupUnchanged() const {
+  if (figuresAt_ == kNoFigures || changedAt_ > figuresAt_) return false;
+  for (const BoardItem* item : related(*this)) {
+    if (item && (item->board != board || item->changedAt_ > figuresAt_)) return false;
+  }
+  return true;
 }
 
 const BoardItem::GroupFigures& BoardItem::workOutGroupFigures() const {
   const std::uint64_t now = boardVersion_ ? *boardVersion_ : kNoFigures;
+  // Most changes of the board are elsewhere: the figures still hold.
+  if (now != kNoFigures && groupUnchanged()) {
+    figuresAt_ = now;
+    return figures_;
+  }
   const std::vector<BoardItem*>& group = related(*this);
   GroupFigures figures;
   figures.mortgaged = isMortgaged;

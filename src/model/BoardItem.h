@@ -200,6 +200,8 @@ class BoardItem {
     return workOutGroupFigures();
   }
   const GroupFigures& workOutGroupFigures() const;
+  // No square of the group changed since the figures were worked out.
+  bool groupUnchanged() const;
   // Tells the board that a figure read off its squares may differ now.
   void changed();
   // Tells the board that the square's group changed (code or related squares).
@@ -232,6 +234,8 @@ class BoardItem {
   static constexpr std::uint64_t kNoFigures = ~std::uint64_t{0};
   mutable GroupFigures figures_;
   mutable std::uint64_t figuresAt_ = kNoFigures;
+  // The board's version at this square's last change.
+  std::uint64_t changedAt_ = 0;
   // The board's version, read by the inline check above (the board is only declared here).
   const std::uint64_t* boardVersion_ = nullptr;
 };
