@@ -181,6 +181,25 @@ void Board::replay(const Reading& reading, Deck& deck) {
 
 void Board::copyTo(Board& board) const {
   for (const auto& item : items) board.addItem(std::make_unique<BoardItem>(*item));
+  copySquaresAndDecks(board);
+}
+
+bool Board::copyOnto(Board& board) const {
+  if (board.copiedFrom_ != this || board.items.size() != items.size()) return false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    *board.items[i] = *items[i];
+    board.items[i]->setBoard(&board);
+  }
+  board.chances.clear();
+  board.chests.clear();
+  board.lastChanceNo = 0;
+  board.lastChestNo = 0;
+  board.gameType = "newGame";
+  copySquaresAndDecks(board);
+  return true;
+}
+
+void Board::copySquaresAndDecks(Board& board) const {
   // The copies' relations point at the copies.
   auto copyOf = [this, &board](const BoardItem* original) -> BoardItem* {
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -197,6 +216,7 @@ void Board::copyTo(Board& board) const {
   board.breakEvenList = breakEvenList;
   board.breakEvenChanged();
   board.sources = sources;
+  board.copiedFrom_ = this;
   board.replay(chanceReading_, board.chances);
   board.replay(chestReading_, board.chests);
 }

@@ -108,6 +108,10 @@ class Board {
   // new game reading the same files would get, without reading them. Only a board whose files
   // were all read completely gives a whole copy.
   void copyTo(Board& board) const;
+  // The same onto a board an earlier copyTo from this board made, whatever was played on it
+  // since: its squares are overwritten in place (no square is made anew) and its decks and
+  // draw positions start again. Any other board is left alone (false).
+  bool copyOnto(Board& board) const;
   // The next card of the chance deck for CHANCE, of the chest deck for CHEST; none for any
   // other kind or an empty deck. A drawn JAIL or RORODAD card leaves the deck.
   std::shared_ptr<Card> getNextCard(ItemType itemType);
@@ -138,6 +142,8 @@ class Board {
   // One shuffle of a deck being read: the card read just before it, if any.
   using Reading = std::vector<std::optional<Card>>;
   void replay(const Reading& reading, Deck& deck);
+  // What copyTo and copyOnto share once the board holds its squares.
+  void copySquaresAndDecks(Board& board) const;
   // One draw per step from the last place down to the second.
   template <class T>
   void shuffle(std::vector<T>& order);
@@ -160,6 +166,8 @@ class Board {
   std::size_t readSize_ = 0;
   Reading chanceReading_;
   Reading chestReading_;
+  // The board this one is a copy of (copyTo), so that a copy can be laid again.
+  const Board* copiedFrom_ = nullptr;
   // The per-group answers the computer player asks for again and again: they change only
   // with the squares' groups and with the break-even records, and are dropped then.
   mutable std::vector<std::pair<std::string, std::optional<std::vector<BoardItem*>>>> groupsAsked_;
