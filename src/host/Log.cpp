@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace zk {
 
-void Log::line(const std::string& text) {
-  lines_.push_back(text);
-  while (lines_.size() > kKeep) lines_.pop_front();
+void Log::line(std::string text) {
   if (echo_) std::cerr << text << '\n';
+  lines_.push_back(std::move(text));
+  while (lines_.size() > kKeep) lines_.pop_front();
 }
 
 bool Log::contains(const std::string& fragment) const {

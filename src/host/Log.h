@@ -10,7 +10,7 @@ namespace zk {
 class Log {
  public:
   explicit Log(bool echo = false) : echo_(echo) {}
-  void line(const std::string& text);
+  void line(std::string text);
   void setEcho(bool echo) { echo_ = echo; }
   const std::deque<std::string>& lines() const { return lines_; }
   bool contains(const std::string& fragment) const;

@@ -1,5 +1,6 @@
 #include "model/Board.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "host/Files.h"
@@ -46,31 +47,41 @@ Board::Board(const Files& files, Random& random, Log& log)
 void Board::setItems(std::vector<std::unique_ptr<BoardItem>> squares) {
   items = std::move(squares);
   for (auto& item : items) item->setBoard(this);
-  noteChange();
+  noteRegrouping();
 }
 
 BoardItem* Board::addItem(std::unique_ptr<BoardItem> item) {
   item->setBoard(this);
   items.push_back(std::move(item));
+  noteRegrouping();
   return items.back().get();
 }
 
 std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& groupCode) const {
+  return groupOf(groupCode);
+}
+
+const std::optional<std::vector<BoardItem*>>& Board::groupOf(const std::string& groupCode) const {
+  for (const auto& [code, group] : groupsAsked_) {
+    if (code == groupCode) return group;
+  }
   // The last square of the group in board order counts.
   BoardItem* last = nullptr;
   for (const auto& item : items) {
     if (item->getGroupCode() == groupCode) last = item.get();
   }
-  if (!last) return std::nullopt;
   std::optional<std::vector<BoardItem*>> group;
-  group.emplace(1, last);
-  if (const auto& related = last->getRelatedItems()) {
-    group->reserve(related->size() + 1);
-    for (BoardItem* other : *related) {
-      if (other) group->push_back(other);
+  if (last) {
+    group.emplace(1, last);
+    if (const auto& related = last->getRelatedItems()) {
+      group->reserve(related->size() + 1);
+      for (BoardItem* other : *related) {
+        if (other) group->push_back(other);
+      }
     }
   }
-  return group;
+  groupsAsked_.emplace_back(groupCode, std::move(group));
+  return groupsAsked_.back().second;
 }
 
 std::optional<std::string> Board::readDefinition(const std::string& path) const {
@@ -137,15 +148,58 @@ bool Board::readCards(const std::string& is1, CardType type, Deck& deck, std::st
   return true;
 }
 
-void Board::replay(const Reading& reading, Deck& deck) {
-  for (const std::optional<Card>& read : reading) {
-    if (read) deck.push_back(std::make_shared<Card>(*read));
-    shuffleCards(deck);
+template <class T>
+void Board::shuffle(std::vector<T>& order) {
+  if (order.size() < 2) return;
+  for (std::size_t j = order.size() - 1; j >= 1; --j) {
+    auto k = static_cast<std::size_t>(random.range(0, static_cast<int>(j) + 1));
+    std::swap(order[k], order[j]);
   }
+}
+
+void Board::replay(const Reading& reading, Deck& deck) {
+  // The shuffles only move places, so they move the places of the cards (the deck's own
+  // first, then each record's), and each new card is made once, where it ends up.
+  std::vector<const Card*> records;
+  std::vector<std::uint32_t> places(deck.size());
+  for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<std::uint32_t>(i);
+  for (const std::optional<Card>& read : reading) {
+    if (read) {
+      places.push_back(static_cast<std::uint32_t>(deck.size() + records.size()));
+      records.push_back(&*read);
+    }
+    shuffle(places);
+  }
+  Deck shuffled;
+  shuffled.reserve(std::max(places.size(), kDeckRoom));
+  for (std::uint32_t place : places) {
+    shuffled.push_back(place < deck.size() ? deck[place]
+                                           : std::make_shared<Card>(*records[place - deck.size()]));
+  }
+  deck = std::move(shuffled);
 }
 
 void Board::copyTo(Board& board) const {
   for (const auto& item : items) board.addItem(std::make_unique<BoardItem>(*item));
+  copySquaresAndDecks(board);
+}
+
+bool Board::copyOnto(Board& board) const {
+  if (board.copiedFrom_ != this || board.items.size() != items.size()) return false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    *board.items[i] = *items[i];
+    board.items[i]->setBoard(&board);
+  }
+  board.chances.clear();
+  board.chests.clear();
+  board.lastChanceNo = 0;
+  board.lastChestNo = 0;
+  board.gameType = "newGame";
+  copySquaresAndDecks(board);
+  return true;
+}
+
+void Board::copySquaresAndDecks(Board& board) const {
   // The copies' relations point at the copies.
   auto copyOf = [this, &board](const BoardItem* original) -> BoardItem* {
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -160,8 +214,9 @@ void Board::copyTo(Board& board) const {
     copy->setRelatedItems(std::move(related));
   }
   board.breakEvenList = breakEvenList;
-  board.noteChange();
+  board.breakEvenChanged();
   board.sources = sources;
+  board.copiedFrom_ = this;
   board.replay(chanceReading_, board.chances);
   board.replay(chestReading_, board.chests);
 }
@@ -182,7 +237,7 @@ bool Board::setGameBreakEven(const std::string& is1) {
   std::string error = BoardFileReader::readBreakEven(*xml, records);
   if (!error.empty()) return reject(path, error);
   breakEvenList.insert(breakEvenList.end(), records.begin(), records.end());
-  noteChange();
+  breakEvenChanged();
   return true;
 }
 
@@ -194,11 +249,7 @@ void Board::shuffleCards(Deck& cards) {
     reading_->push_back(std::move(read));
     readSize_ = cards.size();
   }
-  if (cards.size() < 2) return;
-  for (std::size_t j = cards.size() - 1; j >= 1; --j) {
-    auto k = static_cast<std::size_t>(random.range(0, static_cast<int>(j) + 1));
-    std::swap(cards[k], cards[j]);
-  }
+  shuffle(cards);
 }
 
 std::shared_ptr<Card> Board::getNextCard(ItemType itemType) {
@@ -258,6 +309,9 @@ double Board::getAvgBreakEvenFactor(const std::string& groupCode) const {
 }
 
 Board::MinFactor Board::findMinBreakEven(const std::string& groupCode) const {
+  for (const auto& [code, min] : minFactorsAsked_) {
+    if (code == groupCode) return min;
+  }
   MinFactor min{kNoFactor, 0};
   for (const BreakEven& record : breakEvenList) {
     if (record.getGroupCode() != groupCode) continue;
@@ -266,6 +320,7 @@ Board::MinFactor Board::findMinBreakEven(const std::string& groupCode) const {
       if (min.factor > factor) min = {factor, k};
     }
   }
+  minFactorsAsked_.emplace_back(groupCode, min);
   return min;
 }
 
@@ -278,7 +333,7 @@ int Board::getMinBuildingCountByBreakEven(const std::string& groupCode) const {
 }
 
 double Board::getBuildCostRate(const std::string& groupCode, BuildingType type) const {
-  std::optional<std::vector<BoardItem*>> group = getGroupItems(groupCode);
+  const std::optional<std::vector<BoardItem*>>& group = groupOf(groupCode);
   // No square of the group: nothing to build on, no rate.
   if (!group) return 0;
   int n = static_cast<int>(group->size());

@@ -42,8 +42,14 @@ class Board {
   // Changes with every change of a square (owner, building level, mortgage, relations,
   // figures), of the squares themselves and of the break-even records, and differs between
   // boards: figures read off the board can be kept while it stays the same.
-  std::uint64_t stateVersion() const { return version; }
+  // (A reference: a square keeps where to read it.)
+  const std::uint64_t& stateVersion() const { return version; }
   void noteChange() { ++version; }
+  // A square's group code or related squares changed, or the squares themselves.
+  void noteRegrouping() {
+    noteChange();
+    groupsAsked_.clear();
+  }
   // Replaces the squares; each is given this board.
   void setItems(std::vector<std::unique_ptr<BoardItem>> squares);
   // Appends one square, given this board.
@@ -63,7 +69,7 @@ class Board {
   const std::vector<BreakEven>& getBreakEvenList() const { return breakEvenList; }
   void setBreakEvenList(std::vector<BreakEven> records) {
     breakEvenList = std::move(records);
-    noteChange();
+    breakEvenChanged();
   }
   Log& getLog() const { return log; }
   // The definition files the parts of the board came from ("BoardXML/<name>.xml"; "" until
@@ -102,6 +108,10 @@ class Board {
   // new game reading the same files would get, without reading them. Only a board whose files
   // were all read completely gives a whole copy.
   void copyTo(Board& board) const;
+  // The same onto a board an earlier copyTo from this board made, whatever was played on it
+  // since: its squares are overwritten in place (no square is made anew) and its decks and
+  // draw positions start again. Any other board is left alone (false).
+  bool copyOnto(Board& board) const;
   // The next card of the chance deck for CHANCE, of the chest deck for CHEST; none for any
   // other kind or an empty deck. A drawn JAIL or RORODAD card leaves the deck.
   std::shared_ptr<Card> getNextCard(ItemType itemType);
@@ -121,12 +131,22 @@ class Board {
     int count;
   };
   MinFactor findMinBreakEven(const std::string& groupCode) const;
+  const std::optional<std::vector<BoardItem*>>& groupOf(const std::string& groupCode) const;
+  void breakEvenChanged() {
+    noteChange();
+    minFactorsAsked_.clear();
+  }
   std::optional<std::string> readDefinition(const std::string& path) const;
   bool reject(const std::string& path, const std::string& reason) const;
   bool readCards(const std::string& is1, CardType type, Deck& deck, std::string& source);
   // One shuffle of a deck being read: the card read just before it, if any.
   using Reading = std::vector<std::optional<Card>>;
   void replay(const Reading& reading, Deck& deck);
+  // What copyTo and copyOnto share once the board holds its squares.
+  void copySquaresAndDecks(Board& board) const;
+  // One draw per step from the last place down to the second.
+  template <class T>
+  void shuffle(std::vector<T>& order);
 
   const Files& files;
   Random& random;
@@ -146,6 +166,12 @@ class Board {
   std::size_t readSize_ = 0;
   Reading chanceReading_;
   Reading chestReading_;
+  // The board this one is a copy of (copyTo), so that a copy can be laid again.
+  const Board* copiedFrom_ = nullptr;
+  // The per-group answers the computer player asks for again and again: they change only
+  // with the squares' groups and with the break-even records, and are dropped then.
+  mutable std::vector<std::pair<std::string, std::optional<std::vector<BoardItem*>>>> groupsAsked_;
+  mutable std::vector<std::pair<std::string, MinFactor>> minFactorsAsked_;
 };
 
 }  // namespace zk

@@ -20,10 +20,6 @@ const std::vector<BoardItem*>& BoardItem::related(const BoardItem& item) {
   return item.relatedItems ? *item.relatedItems : kNone;
 }
 
-bool BoardItem::isEstate() const {
-  return type == ItemType::LAND || type == ItemType::AVM || type == ItemType::BRIDGE;
-}
-
 int BoardItem::getItemRent(int dice1, int dice2) const {
   if (!owner || isMortgaged) return 0;
   int thrown = addInt(addInt(dice1, dice2), 2);
@@ -85,46 +81,70 @@ BuildingType BoardItem::getBuildingType4Count(int buildingCount) {
 }
 
 void BoardItem::changed() {
-  if (board) board->noteChange();
+  if (!board) return;
+  board->noteChange();
+  changedAt_ = board->stateVersion();
 }
 
-bool BoardItem::isAllOwner() const {
+void BoardItem::regrouped() {
+  if (!board) return;
+  board->noteRegrouping();
+  changedAt_ = board->stateVersion();
+}
+
+BoardItem::BoardItem(Board* board)
+    : board(board), boardVersion_(board ? &board->stateVersion() : nullptr) {}
+
+void BoardItem::setBoard(Board* value) {
+  board = value;
+  boardVersion_ = board ? &board->stateVersion() : nullptr;
+  // Versions of another board say nothing about this one.
+  figuresAt_ = kNoFigures;
+  regrouped();
+}
+
+bool BoardItem::groupUnchanged() const {
+  if (figuresAt_ == kNoFigures || changedAt_ > figuresAt_) return false;
+  for (const BoardItem* item : related(*this)) {
+    if (item && (item->board != board || item->changedAt_ > figuresAt_)) return false;
+  }
+  return true;
+}
+
+const BoardItem::GroupFigures& BoardItem::workOutGroupFigures() const {
+  const std::uint64_t now = boardVersion_ ? *boardVersion_ : kNoFigures;
+  // Most changes of the board are elsewhere: the figures still hold.
+  if (now != kNoFigures && groupUnchanged()) {
+    figuresAt_ = now;
+    return figures_;
+  }
   const std::vector<BoardItem*>& group = related(*this);
-  if (group.empty()) return true;
-  if (!owner) return false;
-  return std::all_of(group.begin(), group.end(),
-                     [this](const BoardItem* item) { return !item || item->owner == owner; });
-}
-
-bool BoardItem::isRelatedMortgaged() const {
-  const std::vector<BoardItem*>& group = related(*this);
-  return isMortgaged || std::any_of(group.begin(), group.end(), [](const BoardItem* item) {
-           return item && item->isMortgaged;
-         });
-}
-
-BuildingType BoardItem::getMinGroupBuildingType() const {
-  BuildingType lowest = buildingType;
-  for (const BoardItem* item : related(*this)) {
-    if (item && item->buildingType < lowest) lowest = item->buildingType;
+  GroupFigures figures;
+  figures.mortgaged = isMortgaged;
+  figures.lowest = figures.highest = figures.highestOwn = buildingType;
+  bool sameOwner = true;
+  int owned = 0;
+  bool onThisBoard = true;
+  for (const BoardItem* item : group) {
+    if (!item) continue;
+    onThisBoard = onThisBoard && item->board == board;
+    figures.mortgaged = figures.mortgaged || item->isMortgaged;
+    if (item->buildingType < figures.lowest) figures.lowest = item->buildingType;
+    if (item->buildingType > figures.highest) figures.highest = item->buildingType;
+    if (item->owner == owner) {
+      ++owned;
+      if (item->buildingType > figures.highestOwn) figures.highestOwn = item->buildingType;
+    } else {
+      sameOwner = false;
+    }
   }
-  return lowest;
-}
-
-BuildingType BoardItem::getMaxGroupBuildingType() const {
-  BuildingType highest = buildingType;
-  for (const BoardItem* item : related(*this)) {
-    if (item && item->buildingType > highest) highest = item->buildingType;
-  }
-  return highest;
-}
-
-BuildingType BoardItem::getMaxOwnGroupBuildingType() const {
-  BuildingType highest = buildingType;
-  for (const BoardItem* item : related(*this)) {
-    if (item && item->owner == owner && item->buildingType > highest) highest = item->buildingType;
-  }
-  return highest;
+  // An empty (or not yet loaded) related list counts as owning the whole group.
+  figures.allOwner = group.empty() || (owner && sameOwner);
+  figures.owned = owner ? 1 + owned : 1;
+  figures_ = figures;
+  // A related square elsewhere would change without this board noting it.
+  figuresAt_ = onThisBoard ? now : kNoFigures;
+  return figures_;
 }
 
 bool BoardItem::canSellBuilding() const {
@@ -134,15 +154,6 @@ bool BoardItem::canSellBuilding() const {
 
 bool BoardItem::canMortgage() const {
   return !isMortgaged && owner && isEstate() && getMaxOwnGroupBuildingType() == BuildingType::NONE;
-}
-
-int BoardItem::countOwner() const {
-  const std::vector<BoardItem*>& group = related(*this);
-  if (!owner) return 1;
-  return 1 +
-         static_cast<int>(std::count_if(group.begin(), group.end(), [this](const BoardItem* item) {
-           return item && item->owner == owner;
-         }));
 }
 
 BuildingType BoardItem::getNextBuildingType(int change) const {
@@ -277,14 +288,14 @@ bool BoardItem::mortgageItem4Bot(Player& player) {
 void BoardItem::createRelatedItemList(int listCount) {
   relatedItems.emplace();
   relatedItems->reserve(static_cast<std::size_t>(std::max(listCount, 0)));
-  changed();
+  regrouped();
 }
 
 void BoardItem::addRelatedItem(BoardItem* relatedItem) {
   if (!relatedItem) return;
   if (!relatedItems) relatedItems.emplace();
   relatedItems->push_back(relatedItem);
-  changed();
+  regrouped();
 }
 
 }  // namespace zk

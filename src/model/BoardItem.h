@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ class Player;
 // the sounds (soundFlag is accepted for them and not read here).
 class BoardItem {
  public:
-  explicit BoardItem(Board* board) : board(board) {}
+  explicit BoardItem(Board* board);
 
   // Rent a visitor pays now; dice1 and dice2 are 0 … 5 (face value minus one).
   int getItemRent(int dice1, int dice2) const;
@@ -29,20 +30,20 @@ class BoardItem {
   static BuildingType getBuildingType4Count(int buildingCount);
   // Every related square has this square's owner and this square has one; true for an empty
   // (or not yet loaded) related list.
-  bool isAllOwner() const;
-  bool isRelatedMortgaged() const;
-  BuildingType getMinGroupBuildingType() const;
-  BuildingType getMaxGroupBuildingType() const;
+  bool isAllOwner() const { return groupFigures().allOwner; }
+  bool isRelatedMortgaged() const { return groupFigures().mortgaged; }
+  BuildingType getMinGroupBuildingType() const { return groupFigures().lowest; }
+  BuildingType getMaxGroupBuildingType() const { return groupFigures().highest; }
   // The highest level on the squares of the group that have this square's owner. The same as
   // the group's in a group of one owner; in a group a trade split while built, each owner
   // sells its part from the top and mortgages it once that part is bare, so that no building
   // or estate is left beyond its owner's reach.
-  BuildingType getMaxOwnGroupBuildingType() const;
+  BuildingType getMaxOwnGroupBuildingType() const { return groupFigures().highestOwn; }
   // What a person's sale of one building and a mortgage ask of the square.
   bool canSellBuilding() const;
   bool canMortgage() const;
   // 1 plus the related squares with the same owner (identity).
-  int countOwner() const;
+  int countOwner() const { return groupFigures().owned; }
   const std::string& toString() const { return name; }
   int getNoneBuildingCost() const { return buildingCost; }
   // The computer player's level table: the level after adding (or, negative, removing)
@@ -50,7 +51,9 @@ class BoardItem {
   // values, which the bot actions never reach.
   BuildingType getNextBuildingType4Bot(int change) const;
 
-  bool isEstate() const;
+  bool isEstate() const {
+    return type == ItemType::LAND || type == ItemType::AVM || type == ItemType::BRIDGE;
+  }
 
   bool buyItem(Player& player);
   // At a given price (auctions).
@@ -75,10 +78,7 @@ class BoardItem {
   bool mortgageItem4Bot(Player& player);
 
   Board* getBoard() const { return board; }
-  void setBoard(Board* value) {
-    board = value;
-    changed();
-  }
+  void setBoard(Board* value);
   int getBoardOrder() const { return boardOrder; }
   void setBoardOrder(int value) { boardOrder = value; }
   ItemType getType() const { return type; }
@@ -89,7 +89,7 @@ class BoardItem {
   const std::string& getGroupCode() const { return groupCode; }
   void setGroupCode(const std::string& value) {
     groupCode = value;
-    changed();
+    regrouped();
   }
   // A name containing "board_" is a text key.
   const std::string& getName() const { return name; }
@@ -167,7 +167,7 @@ class BoardItem {
   const std::optional<std::vector<BoardItem*>>& getRelatedItems() const { return relatedItems; }
   void setRelatedItems(const std::optional<std::vector<BoardItem*>>& value) {
     relatedItems = value;
-    changed();
+    regrouped();
   }
   void createRelatedItemList(int listCount);
   void addRelatedItem(BoardItem* relatedItem);
@@ -184,8 +184,28 @@ class BoardItem {
   // One level up (+1) or down (-1), held within NONE … HOTEL.
   BuildingType getNextBuildingType(int change) const;
   static const std::vector<BoardItem*>& related(const BoardItem& item);
+  // What the group queries read off this square and its related squares, in one pass.
+  struct GroupFigures {
+    bool allOwner = true;
+    bool mortgaged = false;
+    BuildingType lowest = BuildingType::NONE;
+    BuildingType highest = BuildingType::NONE;
+    BuildingType highestOwn = BuildingType::NONE;
+    int owned = 1;
+  };
+  // The computer player asks these many times between two changes of the board, so they are
+  // kept while the board's version stays (only for a group whose squares all lie on it).
+  const GroupFigures& groupFigures() const {
+    if (boardVersion_ && figuresAt_ == *boardVersion_) return figures_;
+    return workOutGroupFigures();
+  }
+  const GroupFigures& workOutGroupFigures() const;
+  // No square of the group changed since the figures were worked out.
+  bool groupUnchanged() const;
   // Tells the board that a figure read off its squares may differ now.
   void changed();
+  // Tells the board that the square's group changed (code or related squares).
+  void regrouped();
 
   Board* board = nullptr;
   int boardOrder = 0;
@@ -211,6 +231,13 @@ class BoardItem {
   std::string itemBuilding;
   std::string itemMortgage;
   std::string text;
+  static constexpr std::uint64_t kNoFigures = ~std::uint64_t{0};
+  mutable GroupFigures figures_;
+  mutable std::uint64_t figuresAt_ = kNoFigures;
+  // The board's version at this square's last change.
+  std::uint64_t changedAt_ = 0;
+  // The board's version, read by the inline check above (the board is only declared here).
+  const std::uint64_t* boardVersion_ = nullptr;
 };
 
 }  // namespace zk

@@ -156,7 +156,10 @@ class GameRunner::Runner {
   GameResult playDirectly(std::uint64_t seed) {
     GameResult result;
     Table table;
-    table.board = std::make_unique<Board>(host_.files, host_.random, host_.log);
+    // The last game's board is laid again rather than made anew.
+    table.board =
+        spare_ ? std::move(spare_) : std::make_unique<Board>(host_.files, host_.random, host_.log);
+    const Board* laid = table.board.get();
     std::string error = GameBoardCreator::newGame(*table.game, *table.board, host_.prefs,
                                                   host_.random, parsed_.get());
     if (!error.empty()) {
@@ -168,7 +171,10 @@ class GameRunner::Runner {
     if (options_.botSeat0) table.game->getPlayer(0)->setType(PlayerType::BOT);
     seat(table);
     table.rules->turn.begin();
-    return playOn(table, seed);
+    result = playOn(table, seed);
+    // A resumed game plays on a board of its own, which is not a copy.
+    if (table.board.get() == laid) spare_ = std::move(table.board);
+    return result;
   }
 
  public:
@@ -403,6 +409,7 @@ class GameRunner::Runner {
   Host host_;
   Random readingRandom_;
   std::unique_ptr<Board> parsed_;
+  std::unique_ptr<Board> spare_;
 };
 
 GameRunner::GameRunner(const SimOptions& options) : runner_(std::make_unique<Runner>(options)) {}

@@ -56,8 +56,9 @@ std::string GameBoardCreator::newGame(Game& game, Board& board, const Preference
   game.SetGameFirstProperties(prefs, random, board);
   const Edition& edition = kEditions[game.BOARD_TYPE];
   if (parsed) {
-    // The same draws as reading the files: the decks' shuffles, then the deal.
-    parsed->copyTo(board);
+    // The same draws as reading the files: the decks' shuffles, then the deal. A board an
+    // earlier game played on is laid again in place.
+    if (!parsed->copyOnto(board)) parsed->copyTo(board);
     if (board.getItems().size() == 40) setRandomMode(game, board, random);
   } else {
     board.setBoardItems(edition.items);

@@ -36,7 +36,8 @@ class GameBoardCreator {
 
   // A new game from the stored preferences on an empty board, with no views: rule values and
   // players, the edition's board files (or a copy of `parsed`, the edition's board read with
-  // its decks recorded and already checked), the estates dealt at random. "" when it can be played,
+  // its decks recorded and already checked, laid on an empty board or on an earlier game's
+  // copy of it), the estates dealt at random. "" when it can be played,
   // otherwise why not.
   static std::string newGame(Game& game, Board& board, const Preferences& prefs, Random& random,
                              const Board* parsed = nullptr);

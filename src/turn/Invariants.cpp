@@ -1,5 +1,7 @@
 #include "turn/Invariants.h"
 
+#include <algorithm>
+
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Card.h"
@@ -29,6 +31,7 @@ void Invariants::rebase(const Game& game, const TurnState& state) {
     base_[seat] = game.players[seat]->getBudget() - game.ledger.net(static_cast<int>(seat));
   }
   cards_ = count(game, &state);
+  squaresHeld_ = {};
 }
 
 Invariants::Cards Invariants::count(const Game& game, const TurnState* state) {
@@ -80,12 +83,24 @@ std::string Invariants::check(const Game& game, const TurnState& state) const {
            std::to_string(cards_.all);
   }
   if (std::string stuck = raisable(game, state); !stuck.empty()) return stuck;
+  // The squares' rules read only the squares, the seats and the split groups (which only
+  // grow in a game): while none of them changed since they last held, they still hold.
+  const Squares now{game.board, game.board->stateVersion(), game.players.size(),
+                    game.splitGroups.size()};
+  if (now == squaresHeld_) return "";
+  if (std::string broken = squares(game); !broken.empty()) return broken;
+  squaresHeld_ = now;
+  return "";
+}
+
+std::string Invariants::squares(const Game& game) {
   for (const auto& item : game.board->getItems()) {
     const Player* owner = item->getOwner();
     if (owner) {
       if (!item->isEstate()) return square(*item) + " is owned but is no estate";
-      bool seated = false;
-      for (const auto& player : game.players) seated = seated || player.get() == owner;
+      const bool seated =
+          std::any_of(game.players.begin(), game.players.end(),
+                      [owner](const auto& player) { return player.get() == owner; });
       if (!seated) return square(*item) + " is owned by nobody in the game";
     }
     if (item->getBuildingType() == BuildingType::NONE) continue;
@@ -96,7 +111,7 @@ std::string Invariants::check(const Game& game, const TurnState& state) const {
     // a built one: its parts change by bankruptcy, by buying, by each owner's sales and
     // mortgages of its own part, and by trades that join parts again. Every other group is
     // built evenly and mortgaged only bare.
-    if (game.splitGroups.count(item->getGroupCode())) continue;
+    if (!game.splitGroups.empty() && game.splitGroups.count(item->getGroupCode())) continue;
     if (item->isRelatedMortgaged()) return square(*item) + " has buildings in a mortgaged group";
     const int spread = static_cast<int>(item->getMaxGroupBuildingType()) -
                        static_cast<int>(item->getMinGroupBuildingType());

@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace zk {
 
+class Board;
 class Game;
 struct TurnState;
 
@@ -31,9 +34,19 @@ class Invariants {
   };
   static Cards count(const Game& game, const TurnState* state);
   static std::string raisable(const Game& game, const TurnState& state);
+  static std::string squares(const Game& game);
 
   std::array<long long, 4> base_{};
   Cards cards_;
+  // What the squares' rules last held for.
+  struct Squares {
+    const Board* board = nullptr;
+    std::uint64_t version = 0;
+    std::size_t seats = 0;
+    std::size_t splitGroups = 0;
+    bool operator==(const Squares&) const = default;
+  };
+  mutable Squares squaresHeld_;
 };
 
 }  // namespace zk

@@ -380,5 +380,42 @@ TEST_F(BoardItemTest, GroupQueriesWalkTheRelatedSquares) {
   EXPECT_EQ(a.toString(), a.getName());
 }
 
+// The group figures are kept between changes of the board: every change of a related square
+// must show in the next answer, and a square related to one on another board is never kept.
+TEST_F(BoardItemTest, GroupQueriesFollowEveryChangeOfARelatedSquare) {
+  BoardItem& a = land();
+  BoardItem& b = land();
+  test::ModelTestBoard::relate({&a, &b});
+  a.setOwner(&p1);
+  b.setOwner(&p1);
+  ASSERT_TRUE(a.isAllOwner());
+  b.setOwner(&p2);
+  EXPECT_FALSE(a.isAllOwner());
+  EXPECT_EQ(a.countOwner(), 1);
+  b.setOwner(&p1);
+  EXPECT_EQ(a.countOwner(), 2);
+  EXPECT_FALSE(a.isRelatedMortgaged());
+  b.setIsMortgaged(true);
+  EXPECT_TRUE(a.isRelatedMortgaged());
+  b.setIsMortgaged(false);
+  EXPECT_EQ(a.getMaxOwnGroupBuildingType(), B::NONE);
+  b.setBuildingType(B::TWOHOUSES);
+  EXPECT_EQ(a.getMaxGroupBuildingType(), B::TWOHOUSES);
+  EXPECT_EQ(a.getMaxOwnGroupBuildingType(), B::TWOHOUSES);
+  EXPECT_FALSE(a.canMortgage());
+  ASSERT_TRUE(b.destroyItemBuilding());
+  EXPECT_EQ(a.getMaxGroupBuildingType(), B::ONEHOUSE);
+
+  test::ModelTestBoard other;
+  BoardItem elsewhere(&other.board);
+  elsewhere.setOwner(&p1);
+  a.addRelatedItem(&elsewhere);
+  EXPECT_TRUE(a.isAllOwner());
+  elsewhere.setOwner(&p2);
+  EXPECT_FALSE(a.isAllOwner()) << "a change the board of a never noted";
+  elsewhere.setIsMortgaged(true);
+  EXPECT_TRUE(a.isRelatedMortgaged());
+}
+
 }  // namespace
 }  // namespace zk

@@ -75,6 +75,25 @@ TEST_F(BoardTest, GroupItemsComeFromTheLastMatchingSquare) {
   EXPECT_EQ(*t.board.getGroupItems("G"), std::vector<BoardItem*>{&three});
 }
 
+// The board keeps its per-group answers: each change of a group must show in the next one.
+TEST_F(BoardTest, GroupItemsFollowEveryRegrouping) {
+  BoardItem& one = t.add(ItemType::LAND, "G");
+  ASSERT_EQ(*t.board.getGroupItems("G"), std::vector<BoardItem*>{&one});
+  BoardItem& two = t.add(ItemType::LAND, "G");
+  EXPECT_EQ(*t.board.getGroupItems("G"), std::vector<BoardItem*>{&two}) << "a square added";
+  two.addRelatedItem(&one);
+  EXPECT_EQ(*t.board.getGroupItems("G"), (std::vector<BoardItem*>{&two, &one}));
+  two.setGroupCode("H");
+  EXPECT_EQ(*t.board.getGroupItems("G"), std::vector<BoardItem*>{&one}) << "a code changed";
+  EXPECT_EQ(*t.board.getGroupItems("H"), (std::vector<BoardItem*>{&two, &one}));
+  one.createRelatedItemList(0);
+  one.addRelatedItem(&two);
+  EXPECT_EQ(*t.board.getGroupItems("G"), (std::vector<BoardItem*>{&one, &two}));
+  std::vector<std::unique_ptr<BoardItem>> none;
+  t.board.setItems(std::move(none));
+  EXPECT_FALSE(t.board.getGroupItems("G")) << "the squares replaced";
+}
+
 TEST_F(BoardTest, ShuffleDrawsOncePerStepFromTheTop) {
   Board::Deck deck;
   for (int i = 0; i < 6; ++i) deck.push_back(card(i));
@@ -229,6 +248,16 @@ TEST_F(BreakEvenTest, BoardQueries) {
   EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G1"), 3) << "the tie keeps three houses";
   EXPECT_EQ(t.board.getMinBreakEvenFactor("G2"), 3);
   EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G2"), 5);
+}
+
+TEST_F(BreakEvenTest, NewRecordsReplaceTheKeptAnswers) {
+  ASSERT_EQ(t.board.getMinBuildingCountByBreakEven("G1"), 3);
+  t.board.setBreakEvenList({BreakEven("G1", 30, 15, 4.5, 1.5, 2.1, 2.1, 2.5)});
+  EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G1"), 2);
+  EXPECT_EQ(t.board.getMinBreakEvenFactor("G1"), 1.5);
+  test::ModelTestBoard copy;
+  t.board.copyTo(copy.board);
+  EXPECT_EQ(copy.board.getMinBreakEvenFactor("G1"), 1.5) << "a copy answers from its records";
 }
 
 TEST_F(BreakEvenTest, GroupWithoutARecord) {

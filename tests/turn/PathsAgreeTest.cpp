@@ -6,6 +6,7 @@
 #include "host/Host.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
+#include "model/Player.h"
 #include "sim/SimRunner.h"
 #include "start/GameBoardCreator.h"
 
@@ -118,6 +119,69 @@ TEST(BoardCopy, DrawsAndDealsLikeReadingTheFiles) {
       }
     }
   }
+}
+
+// A finished game's board laid again from the recorded board is the board a fresh copy gives:
+// every square back as read, the decks dealt anew with the same draws, the positions reset.
+TEST(BoardCopy, ABoardLaidAgainIsAFreshCopy) {
+  Host host(Host::testOptions(std::filesystem::temp_directory_path().string()));
+  Random recording(5);
+  Board parsed(host.files, recording, host.log);
+  parsed.setRecordDeckReading(true);
+  ASSERT_TRUE(GameBoardCreator::readEdition(parsed, 0));
+  Random a(1), b(2);
+  Board used(host.files, a, host.log);
+  parsed.copyTo(used);
+  // A game played on it: owners, buildings, a mortgage, cards drawn and kept.
+  Player owner(PlayerType::USER, 1, "Ada", Color::RED, 100000);
+  for (const auto& item : used.getItems()) {
+    if (!item->isEstate()) continue;
+    item->setOwner(&owner);
+    if (item->getType() == ItemType::LAND) item->setBuildingType(BuildingType::TWOHOUSES);
+  }
+  used.getItem(39)->setIsMortgaged(true);
+  for (int draw = 0; draw < 20; ++draw) used.getNextCard(ItemType::CHANCE);
+  used.setLastChestNo(3);
+  ASSERT_TRUE(used.getItem(1)->isAllOwner());
+
+  a.reseed(2);
+  ASSERT_TRUE(parsed.copyOnto(used));
+  Board copy(host.files, b, host.log);
+  parsed.copyTo(copy);
+  EXPECT_EQ(a.draws(), b.draws());
+  EXPECT_EQ(a.next32(), b.next32());
+  ASSERT_EQ(used.getItems().size(), copy.getItems().size());
+  for (std::size_t i = 0; i < copy.getItems().size(); ++i) {
+    const BoardItem& x = *used.getItems()[i];
+    const BoardItem& y = *copy.getItems()[i];
+    EXPECT_EQ(x.getBoard(), &used);
+    EXPECT_EQ(x.getOwner(), nullptr) << "square " << i;
+    EXPECT_EQ(x.getBuildingType(), y.getBuildingType());
+    EXPECT_EQ(x.getIsMortgaged(), y.getIsMortgaged());
+    EXPECT_EQ(x.isAllOwner(), y.isAllOwner()) << "kept figures of the last game";
+    EXPECT_EQ(x.getMaxGroupBuildingType(), BuildingType::NONE);
+    ASSERT_EQ(x.getRelatedItems().has_value(), y.getRelatedItems().has_value());
+    if (!x.getRelatedItems()) continue;
+    ASSERT_EQ(x.getRelatedItems()->size(), y.getRelatedItems()->size());
+    for (std::size_t r = 0; r < x.getRelatedItems()->size(); ++r) {
+      EXPECT_EQ((*x.getRelatedItems())[r]->getBoardOrder(),
+                (*y.getRelatedItems())[r]->getBoardOrder());
+      EXPECT_EQ((*x.getRelatedItems())[r]->getBoard(), &used);
+    }
+  }
+  EXPECT_EQ(used.getLastChanceNo(), 0);
+  EXPECT_EQ(used.getLastChestNo(), 0);
+  for (CardType type : {CardType::CHANCE, CardType::CHEST}) {
+    const bool chance = type == CardType::CHANCE;
+    const Board::Deck& x = chance ? used.getChances() : used.getChests();
+    const Board::Deck& y = chance ? copy.getChances() : copy.getChests();
+    ASSERT_EQ(x.size(), y.size());
+    for (std::size_t i = 0; i < x.size(); ++i) EXPECT_TRUE(*x[i] == *y[i]) << "card " << i;
+  }
+
+  Board other(host.files, b, host.log);
+  EXPECT_FALSE(parsed.copyOnto(other)) << "only a copy is laid again";
+  EXPECT_TRUE(other.getItems().empty());
 }
 
 }  // namespace

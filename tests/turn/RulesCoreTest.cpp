@@ -279,6 +279,19 @@ const BrokenCase kBroken[] = {
        land.setBuildingType(BuildingType::TWOHOUSES);
      },
      "even building"},
+    {"a house beside a mortgage",
+     [](Core& c) {
+       BoardItem& land = *c.board().getItem(c.first(ItemType::LAND));
+       land.setOwner(&c.player(0));
+       land.setBuildingType(BuildingType::ONEHOUSE);
+       for (BoardItem* other : *land.getRelatedItems()) {
+         other->setOwner(&c.player(0));
+         other->setBuildingType(BuildingType::ONEHOUSE);
+       }
+       land.getRelatedItems()->back()->setBuildingType(BuildingType::NONE);
+       land.getRelatedItems()->back()->setIsMortgaged(true);
+     },
+     "mortgaged group"},
     {"a pawn off the board", [](Core& c) { c.player(1).setBoardLocation(40); }, "outside"},
 };
 
@@ -293,8 +306,9 @@ TEST_P(BrokenGames, AreSeenByTheInvariants) {
   ASSERT_TRUE(c.rules().buy());
   EXPECT_EQ(invariants.check(c.game(), c.state()), "");
   GetParam().breakIt(c);
-  EXPECT_NE(invariants.check(c.game(), c.state()).find(GetParam().said), std::string::npos)
-      << invariants.check(c.game(), c.state());
+  const std::string said = invariants.check(c.game(), c.state());
+  EXPECT_NE(said.find(GetParam().said), std::string::npos) << said;
+  EXPECT_EQ(invariants.check(c.game(), c.state()), said) << "a fault is told at every check";
 }
 
 INSTANTIATE_TEST_SUITE_P(Invariants, BrokenGames, ::testing::ValuesIn(kBroken), CaseName());
