@@ -11,7 +11,37 @@ namespace zk {
 
 namespace {
 
-using Mask = std::uint64_t;
+using Mask = MortgageChoice::Mask;
+
+struct Key {
+  int b;
+  std::size_t q;
+  std::int64_t low;
+  bool operator==(const Key&) const = default;
+};
+struct KeyHash {
+  std::size_t operator()(const Key& key) const {
+    return std::hash<std::int64_t>()(key.low) * 1315423911u ^
+           (static_cast<std::size_t>(key.b) << 8 | key.q);
+  }
+};
+
+// The search's tables, kept between choices on each thread: a choice is asked on most debts,
+// and tables made anew each time cost more than the search itself.
+struct Tables {
+  std::vector<std::int64_t> v;
+  // Indexed by prefix length b and count q, (k + 1) × (k + 1).
+  std::vector<std::int64_t> most;
+  std::vector<std::int64_t> least;
+  std::vector<std::int64_t> sorted;
+  std::vector<std::uint64_t> sets;
+  std::unordered_set<Key, KeyHash> empty;
+};
+
+Tables& tables() {
+  thread_local Tables kept;
+  return kept;
+}
 
 // Which sums a prefix of the values reaches with at most q of them, as bit sets over the sums
 // in units of the values' common divisor. Exact, so the search below never backtracks; built
@@ -20,9 +50,11 @@ class Reach {
  public:
   static constexpr std::int64_t kMaxUnits = 1 << 14;
 
-  Reach() = default;
+  explicit Reach(std::vector<std::uint64_t>& sets) : sets(sets) {}
+
   // Sets for at most `most` values; a set for more is the set for the prefix's own size.
-  Reach(const std::vector<std::int64_t>& values, std::size_t most) {
+  void build(const std::vector<std::int64_t>& values, std::size_t most) {
+    built = false;
     std::int64_t divisor = 0;
     std::int64_t total = 0;
     for (std::int64_t v : values) {
@@ -95,13 +127,13 @@ class Reach {
     }
   }
 
+  std::vector<std::uint64_t>& sets;
   bool built = false;
   std::int64_t unit = 1;
   std::int64_t units = 0;
   std::size_t words = 0;
   std::size_t k = 0;
   std::size_t qMax = 0;
-  std::vector<std::uint64_t> sets;
 };
 
 // Searches the smallest subsets of a prefix of the values. Bounds prune exactly: a branch is
@@ -109,25 +141,32 @@ class Reach {
 // already found empty stays empty for later searches, whose ranges only shrink.
 class Search {
  public:
-  explicit Search(const std::vector<int>& values) : v(values.begin(), values.end()) {
+  Search(Tables& t, const int* values, std::size_t count)
+      : v(t.v), most(t.most), least(t.least), empty(t.empty), reach(t.sets) {
+    v.assign(values, values + count);
+    empty.clear();
     const std::size_t k = v.size();
-    most.assign(k + 1, std::vector<std::int64_t>(k + 1, 0));
-    least.assign(k + 1, std::vector<std::int64_t>(k + 1, 0));
+    stride = k + 1;
+    most.assign(stride * stride, 0);
+    least.assign(stride * stride, 0);
+    // The prefix's values, largest first, grown by one value per prefix.
+    std::vector<std::int64_t>& prefix = t.sorted;
+    prefix.clear();
     for (std::size_t b = 1; b <= k; ++b) {
-      std::vector<std::int64_t> prefix(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(b));
-      std::sort(prefix.begin(), prefix.end(), std::greater<>());
+      prefix.insert(std::upper_bound(prefix.begin(), prefix.end(), v[b - 1], std::greater<>()),
+                    v[b - 1]);
       for (std::size_t q = 1; q <= k; ++q) {
         // With at most q values: the q largest positive ones, or the q most negative.
         const std::int64_t up = q <= b && prefix[q - 1] > 0 ? prefix[q - 1] : 0;
         const std::int64_t down = q <= b && prefix[b - q] < 0 ? prefix[b - q] : 0;
-        most[b][q] = most[b][q - 1] + up;
-        least[b][q] = least[b][q - 1] + down;
+        most[b * stride + q] = most[b * stride + q - 1] + up;
+        least[b * stride + q] = least[b * stride + q - 1] + down;
       }
     }
   }
 
   // From here on only sets of at most `most` values are looked for.
-  void narrowTo(int most) { reach = Reach(v, static_cast<std::size_t>(most)); }
+  void narrowTo(int count) { reach.build(v, static_cast<std::size_t>(count)); }
 
   // The smallest mask above `from` with at most `count` values and a sum in [low, high).
   bool next(Mask from, int count, std::int64_t low, std::int64_t high, Mask& found) {
@@ -165,7 +204,7 @@ class Search {
     if (b == 0 || q <= 0) return false;
     const auto bb = static_cast<std::size_t>(b);
     const auto qq = static_cast<std::size_t>(std::min(q, b));
-    if (most[bb][qq] < low || least[bb][qq] >= high) return false;
+    if (most[bb * stride + qq] < low || least[bb * stride + qq] >= high) return false;
     if (reach.exact() && !reach.any(b, static_cast<int>(qq), low, high)) return false;
     const Key key{b, qq, low};
     if (empty.count(key)) return false;
@@ -183,37 +222,24 @@ class Search {
     return false;
   }
 
-  struct Key {
-    int b;
-    std::size_t q;
-    std::int64_t low;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      return std::hash<std::int64_t>()(key.low) * 1315423911u ^
-             (static_cast<std::size_t>(key.b) << 8 | key.q);
-    }
-  };
-
-  std::vector<std::int64_t> v;
-  std::vector<std::vector<std::int64_t>> most;
-  std::vector<std::vector<std::int64_t>> least;
+  std::vector<std::int64_t>& v;
+  std::vector<std::int64_t>& most;
+  std::vector<std::int64_t>& least;
+  std::unordered_set<Key, KeyHash>& empty;
+  std::size_t stride = 1;
   Reach reach;
-  std::unordered_set<Key, KeyHash> empty;
 };
 
 }  // namespace
 
-std::vector<int> MortgageChoice::choose(const std::vector<int>& values, int amount) {
-  std::vector<int> chosen;
+MortgageChoice::Mask MortgageChoice::chooseMask(const int* values, std::size_t count, int amount) {
   // More values than a mask holds cannot come from one board.
-  if (values.empty() || values.size() >= 64) return chosen;
-  Search search(values);
+  if (count == 0 || count >= 64) return 0;
+  Search search(tables(), values, count);
   constexpr std::int64_t kUnbounded = std::numeric_limits<std::int64_t>::max() / 4;
-  const int k = static_cast<int>(values.size());
+  const int k = static_cast<int>(count);
   Mask best = 0;
-  if (!search.next(0, k, amount, kUnbounded, best)) return chosen;
+  if (!search.next(0, k, amount, kUnbounded, best)) return 0;
   // Replacements never hold more values than the first cover.
   search.narrowTo(std::popcount(best));
   for (;;) {
@@ -223,7 +249,13 @@ std::vector<int> MortgageChoice::choose(const std::vector<int>& values, int amou
     if (!search.next(best, std::popcount(best), amount, amount + excess, better)) break;
     best = better;
   }
-  for (int i = 0; i < k; ++i) {
+  return best;
+}
+
+std::vector<int> MortgageChoice::choose(const std::vector<int>& values, int amount) {
+  const Mask best = chooseMask(values.data(), values.size(), amount);
+  std::vector<int> chosen;
+  for (int i = 0; i < 64; ++i) {
     if (best & (Mask{1} << i)) chosen.push_back(i);
   }
   return chosen;

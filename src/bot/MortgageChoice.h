@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace zk {
 // of forming 2^k − 1 sets.
 class MortgageChoice {
  public:
+  // Bit i stands for value i.
+  using Mask = std::uint64_t;
+
+  // The chosen values as a mask; 0 when nothing covers (or for 64 values or more).
+  static Mask chooseMask(const int* values, std::size_t count, int amount);
   // The positions of the chosen values in their order (ascending); empty when nothing covers.
   static std::vector<int> choose(const std::vector<int>& values, int amount);
 };

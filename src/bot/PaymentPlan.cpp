@@ -1,6 +1,8 @@
 #include "bot/PaymentPlan.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include "bot/BotMath.h"
@@ -47,17 +49,24 @@ BoardItem* PaymentPlan::planSquare(const std::string& key) const {
 
 std::vector<BoardItem*> PaymentPlan::payRentWithMortgage(const BoardStatistics::SquareValues& map,
                                                          int rentValue) {
-  std::vector<int> values;
-  for (const auto& entry : map) values.push_back(entry.second);
   std::vector<BoardItem*> squares;
-  std::vector<bool> taken(map.size(), false);
-  for (int position : MortgageChoice::choose(values, rentValue)) {
+  // A choice covers fewer values than a mask holds; the values sit on the stack.
+  std::array<int, 63> values;
+  const auto& entries = map.entries();
+  if (entries.empty() || entries.size() > values.size()) return squares;
+  for (std::size_t i = 0; i < entries.size(); ++i) values[i] = entries[i].second;
+  const MortgageChoice::Mask chosen =
+      MortgageChoice::chooseMask(values.data(), entries.size(), rentValue);
+  squares.reserve(static_cast<std::size_t>(std::popcount(chosen)));
+  MortgageChoice::Mask taken = 0;
+  for (std::size_t position = 0; position < entries.size(); ++position) {
+    if (!(chosen & (MortgageChoice::Mask{1} << position))) continue;
     // Each chosen value is the first untaken square with that value.
-    const int value = values[static_cast<std::size_t>(position)];
-    for (std::size_t i = 0; i < map.size(); ++i) {
-      if (!taken[i] && map.entries()[i].second == value) {
-        taken[i] = true;
-        squares.push_back(map.entries()[i].first);
+    const int value = values[position];
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (!(taken & (MortgageChoice::Mask{1} << i)) && entries[i].second == value) {
+        taken |= MortgageChoice::Mask{1} << i;
+        squares.push_back(entries[i].first);
         break;
       }
     }
