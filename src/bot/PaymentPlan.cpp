@@ -211,14 +211,20 @@ OrderedMap<std::string, int> PaymentPlan::sellHouse(const Player& player,
 std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player) const {
   std::vector<BoardItem*> redeem;
   const BoardStatistics::Squares& owned = stats.getLandItem4Player(player);
-  // Mostly nothing is mortgaged, and the reserve (never below 0) is asked only when needed.
-  if (std::none_of(owned.begin(), owned.end(),
-                   [](const BoardItem* square) { return square->getIsMortgaged(); })) {
-    return redeem;
+  // Mostly nothing is mortgaged, and the dearer figures are asked only when needed.
+  std::optional<int> cheapest;
+  for (const BoardItem* square : owned) {
+    if (!square->getIsMortgaged()) continue;
+    const int cost = redeemCost(*square);
+    if (!cheapest || cost < *cheapest) cheapest = cost;
   }
+  if (!cheapest) return redeem;
   const int R = stats.calculateMaxRent(player);
   const int B = player.getBudget();
   if (R >= B) return redeem;
+  // The building reserve is never negative, so money short of the cheapest redemption before
+  // it buys none after it either, and the dear reserve need not be worked out.
+  if (B - R < *cheapest) return redeem;
   const int P = stats.getPossibleBuildingCost4Player(player);
   if (R + P >= B) return redeem;
   int d = B - R - P;

@@ -104,6 +104,16 @@ TEST(PaymentPlan, RedeemsWhileTheReserveStays) {
   EXPECT_EQ(t.logic.payment.RemoveMortgage(t.p(1)), std::vector<BoardItem*>{&t.sq(21)});
   t.p(1).setBudget(40000);
   EXPECT_TRUE(t.logic.payment.RemoveMortgage(t.p(1)).empty());
+  // At the edge of the cheapest redemption (11000), with and without the reserve.
+  t.p(1).setBudget(51000);
+  EXPECT_EQ(t.logic.payment.RemoveMortgage(t.p(1)), std::vector<BoardItem*>{&t.sq(26)});
+  t.p(1).setBudget(50999);
+  EXPECT_TRUE(t.logic.payment.RemoveMortgage(t.p(1)).empty());
+  t.own({11, 13, 14}, 2);
+  t.p(1).setBudget(11000);
+  EXPECT_EQ(t.logic.payment.RemoveMortgage(t.p(1)), std::vector<BoardItem*>{&t.sq(26)});
+  t.p(1).setBudget(10999);
+  EXPECT_TRUE(t.logic.payment.RemoveMortgage(t.p(1)).empty());
 }
 
 TEST(PaymentPlan, JailDecision) {
