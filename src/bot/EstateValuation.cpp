@@ -206,16 +206,21 @@ bool EstateValuation::haveTradeChanceWith(const Player* rival, const Player& pla
   return false;
 }
 
-std::vector<BoardItem*> EstateValuation::getItemGroupList4PlayerGroup(
-    const std::string& groupCode) const {
-  std::vector<BoardItem*> found;
-  for (const auto& item : stats.board().getItems()) {
-    if (item->getGroupCode() == groupCode) found.push_back(item.get());
-  }
-  return found;
+int EstateValuation::groupSize(const std::string& groupCode) const {
+  const auto& items = stats.board().getItems();
+  return static_cast<int>(std::count_if(items.begin(), items.end(), [&groupCode](const auto& item) {
+    return item->getGroupCode() == groupCode;
+  }));
 }
 
 int EstateValuation::groupNumber(const std::string& groupCode) const {
+  // Board codes are digits: their numbers sit by the digit, read on first use.
+  const int digit = BoardStatistics::groupDigit(groupCode);
+  if (digit >= 0) {
+    std::optional<int>& number = digitNumbers_[static_cast<std::size_t>(digit)];
+    if (!number) number = ExtensionMethods::ToInt(groupCode, Culture());
+    return *number;
+  }
   for (const auto& [code, number] : groupNumbers_) {
     if (code == groupCode) return number;
   }
@@ -272,7 +277,7 @@ EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlay
       f = f * (static_cast<double>(stats.getAVMCount(swapPlayer)) + 7) / 5;
       break;
     case 9:
-      f = f * 3 * 0.25 * (static_cast<double>(getItemGroupList4PlayerGroup("9").size()) + 5) / 5;
+      f = f * 3 * 0.25 * (static_cast<double>(groupSize("9")) + 5) / 5;
       break;
     default:
       break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,7 +31,6 @@ class EstateValuation {
   bool haveTradeChanceWith(const Player* rival, const Player& player) const;
   // The valuation of the estate for the player; 0 for no square.
   double getSwapItemPrice(const Player& swapPlayer, const BoardItem* swapItem) const;
-  std::vector<BoardItem*> getItemGroupList4PlayerGroup(const std::string& groupCode) const;
 
  private:
   // The part of the valuation the board alone decides: the weight before the cash of both
@@ -72,9 +72,12 @@ class EstateValuation {
 
   // The number a group code reads as, kept for good: the code alone decides it.
   int groupNumber(const std::string& groupCode) const;
+  // The board's squares of the group, counted.
+  int groupSize(const std::string& groupCode) const;
 
   BoardStatistics& stats;
   BoardMemo<SwapFactors> factors_;
+  mutable std::array<std::optional<int>, 10> digitNumbers_{};
   mutable std::vector<std::pair<std::string, int>> groupNumbers_;
 };
 
