@@ -256,7 +256,9 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   // A square is offered once: every pick leaves the candidates.
   removeFrom(X, m);
 
-  std::vector<BoardItem*> offered;
+  // Most offers fail at the money: the squares go into the offer only once it stands.
+  Squares& offered = lists_.offered;
+  offered.clear();
   const bool moneyOnly = !m && X.size() < 3 && U < W();
   if (!moneyOnly) {
     if (!m) {
@@ -276,7 +278,6 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
     }
     if (WBelow(U)) return std::nullopt;
   }
-  swap.setOfferItems(std::move(offered));
 
   const int q = U / 500;
   int money = q * 500 > player.getBudget() ? (q - 1) * 500 : q * 500;
@@ -291,6 +292,7 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
     }
   }
   if (money < 0 && (owner->getBudget() < -money || money < -20000)) return std::nullopt;
+  swap.setOfferItems(offered);
   swap.setSwapMoney(money);
   swap.setIsUsedRorodadCard(card);
   return swap;
@@ -325,7 +327,8 @@ bool TradePlanner::getResponseSwapOffer(const Swap& swap) const {
   // The bidder's estates in the asked group complete nothing for the owner once it has given
   // the asked estate away: two players holding one half each of a group would otherwise turn
   // down every offer of the other for ever.
-  Squares bidderLands;
+  Squares& bidderLands = lists_.bidderLands;
+  bidderLands.clear();
   for (BoardItem* item : stats.getLandItem4Player(*bidder)) {
     if (item->getType() == ItemType::LAND &&
         item->getGroupCode() != swap.getSwapItem()->getGroupCode()) {

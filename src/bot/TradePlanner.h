@@ -72,12 +72,14 @@ class TradePlanner {
     Squares wanted;
     std::map<std::string, Sorted> bySort;
   };
-  // The lists of one offer, kept between offers so that an offer allocates nothing anew.
+  // The lists of one offer or answer, kept between them so that they allocate nothing anew.
   struct OfferLists {
     SquaresByType byType;
     Squares ownerWants;
     Squares rivalsWant;
     Squares pool;
+    Squares offered;
+    Squares bidderLands;
   };
 
   BoardStatistics& stats;
