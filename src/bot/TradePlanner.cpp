@@ -59,7 +59,7 @@ void TradePlanner::getSwapItems4Group(const Player& player, int type, Squares& f
 const TradePlanner::Squares& TradePlanner::getSwapItems4Group(const Player& player,
                                                               const std::string& sortType) const {
   SortedCandidates& known = candidates_.of(stats.board(), &player, stats.game().players.size());
-  SortedCandidates::Sorted& sorted = known.bySort[sortType];
+  SortedCandidates::Sorted& sorted = known.of(sortType);
   if (!sorted.fresh) {
     if (!known.walked) {
       getSwapItems4Group(player, 2, known.wanted);

@@ -1,8 +1,9 @@
 #pragma once
 #include <array>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bot/BoardMemo.h"
@@ -65,12 +66,20 @@ class TradePlanner {
     explicit SortedCandidates(const Player* owner) : player(owner) {}
     void forget() {
       walked = false;
-      for (auto& [sortType, sorted] : bySort) sorted.fresh = false;
+      for (auto& [sortType, sorted] : bySort) sorted->fresh = false;
     }
     const Player* player;
     bool walked = false;
     Squares wanted;
-    std::map<std::string, Sorted> bySort;
+    // A trade asks two orders: a short list, found by the text's length first, each order in
+    // a place of its own so that a list handed out stays valid when another order is added.
+    std::vector<std::pair<std::string, std::unique_ptr<Sorted>>> bySort;
+    Sorted& of(const std::string& sortType) {
+      for (auto& [kind, sorted] : bySort) {
+        if (kind == sortType) return *sorted;
+      }
+      return *bySort.emplace_back(sortType, std::make_unique<Sorted>()).second;
+    }
   };
   // The lists of one offer or answer, kept between them so that they allocate nothing anew.
   struct OfferLists {
