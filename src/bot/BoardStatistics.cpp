@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "bot/SameCode.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/IntMath.h"
@@ -37,7 +38,7 @@ void forEachOwnerGroup(const Board& board, const Player& player, Visit visit) {
   static const std::string kBefore = "0";
   const std::string* last = &kBefore;
   for (const auto& item : board.getItems()) {
-    if (item->getType() != ItemType::LAND || item->getGroupCode() == *last) continue;
+    if (item->getType() != ItemType::LAND || sameCode(item->getGroupCode(), *last)) continue;
     if (item->getOwner() == &player && item->isAllOwner()) visit(item->getGroupCode());
     last = &item->getGroupCode();
   }
@@ -89,7 +90,7 @@ const std::optional<BoardStatistics::Squares>& BoardStatistics::groupItems(
   PlayerFigures& figures = figuresOf(nullptr);
   auto& groups = figures.groups;
   for (std::size_t i = 0; i < figures.groupsKnown; ++i) {
-    if (groups[i].first == groupCode) return groups[i].second;
+    if (sameCode(groups[i].first, groupCode)) return groups[i].second;
   }
   if (figures.groupsKnown == groups.size()) groups.emplace_back();
   auto& entry = groups[figures.groupsKnown++];
@@ -120,7 +121,7 @@ PlayerFigures& BoardStatistics::ownedFigures(const Player& player) const {
     if (item->getType() != ItemType::LAND) continue;
     if (mine) ++count;
     // The cheap tests first: the walk of the group comes last.
-    const bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
+    const bool sameGroup = lastGroup && sameCode(item->getGroupCode(), *lastGroup);
     if (!sameGroup && !mine) continue;
     if (!item->isAllOwner()) continue;
     figures.lands.push_back(item);
@@ -152,8 +153,9 @@ int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
     int count = 0;
     for (auto at = lands.begin(); at != lands.end(); ++at) {
       const std::string& code = (*at)->getGroupCode();
-      if (std::none_of(lands.begin(), at,
-                       [&code](const BoardItem* seen) { return seen->getGroupCode() == code; })) {
+      if (std::none_of(lands.begin(), at, [&code](const BoardItem* seen) {
+            return sameCode(seen->getGroupCode(), code);
+          })) {
         ++count;
       }
     }
@@ -356,7 +358,7 @@ const BoardStatistics::GroupWeights& BoardStatistics::groupExposure(const Player
       if (!landed) continue;
       const std::string& code = landed->getGroupCode();
       auto at = std::find_if(myExposure.begin(), myExposure.end(),
-                             [&code](const auto& entry) { return *entry.first == code; });
+                             [&code](const auto& entry) { return sameCode(*entry.first, code); });
       if (at == myExposure.end()) at = myExposure.insert(at, {&code, 0.0});
       at->second += getLandingWeight(d);
     }

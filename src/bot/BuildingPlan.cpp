@@ -9,6 +9,7 @@
 #include "bot/BoardStatistics.h"
 #include "bot/BotMath.h"
 #include "bot/GroupOrder.h"
+#include "bot/SameCode.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Player.h"
@@ -27,7 +28,7 @@ using GroupValues = std::vector<std::pair<const std::string*, double>>;
 
 const double* valueOf(const GroupValues& values, const std::string& code) {
   for (const auto& [key, value] : values) {
-    if (*key == code) return &value;
+    if (sameCode(*key, code)) return &value;
   }
   return nullptr;
 }
@@ -73,10 +74,10 @@ void BuildingPlan::breakEvenOf(const Player& player, GroupFactors& factors) cons
   const std::string* previous = nullptr;
   for (const BoardItem* item : stats.getLands(player)) {
     const std::string& code = item->getGroupCode();
-    if (!previous || code != *previous) {
+    if (!previous || !sameCode(code, *previous)) {
       const double factor = breakEvens.of(stats.board(), code).factor;
       auto at = std::find_if(factors.begin(), factors.end(),
-                             [&code](const auto& entry) { return *entry.first == code; });
+                             [&code](const auto& entry) { return sameCode(*entry.first, code); });
       if (at == factors.end()) {
         factors.emplace_back(&code, factor);
       } else {
@@ -114,7 +115,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
     const std::string& g = *code;
     int redeem = 0;
     for (const BoardItem* item : lands) {
-      if (item->getGroupCode() == g && item->getIsMortgaged()) {
+      if (item->getIsMortgaged() && sameCode(item->getGroupCode(), g)) {
         redeem += botmath::toInt(item->getMortgage() * 0.1 + item->getMortgage());
       }
     }
@@ -149,7 +150,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
     const double minB = BoardStatistics::calculateMinBudget4House(g, h);
     double t = 0;
     for (const BoardItem* item : lands) {
-      if (item->getGroupCode() == g && item->getIsMortgaged()) {
+      if (item->getIsMortgaged() && sameCode(item->getGroupCode(), g)) {
         t += item->getMortgage() * 0.1 + item->getMortgage();
       }
     }

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "bot/SameCode.h"
 
 namespace zk {
 
@@ -15,13 +19,13 @@ class OrderedMap {
 
   V* find(const K& key) {
     for (Entry& entry : entries_) {
-      if (entry.first == key) return &entry.second;
+      if (same(entry.first, key)) return &entry.second;
     }
     return nullptr;
   }
   const V* find(const K& key) const {
     for (const Entry& entry : entries_) {
-      if (entry.first == key) return &entry.second;
+      if (same(entry.first, key)) return &entry.second;
     }
     return nullptr;
   }
@@ -57,6 +61,14 @@ class OrderedMap {
   bool operator==(const OrderedMap&) const = default;
 
  private:
+  static bool same(const K& a, const K& b) {
+    if constexpr (std::is_same_v<K, std::string>) {
+      return sameCode(a, b);
+    } else {
+      return a == b;
+    }
+  }
+
   std::vector<Entry> entries_;
 };
 
