@@ -13,7 +13,6 @@
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Player.h"
-#include "model/TuvrikUtils.h"
 
 namespace zk {
 
@@ -31,11 +30,6 @@ const double* valueOf(const GroupValues& values, const std::string& code) {
     if (sameCode(*key, code)) return &value;
   }
   return nullptr;
-}
-
-// A stable sort of one pair is no sort, and would still ask for a buffer.
-void sortByValue(GroupValues& values) {
-  if (values.size() > 1) TuvrikUtils::sortPairsByValue(values);
 }
 
 double sumOf(const BuildingBudgets& budgets) {
@@ -63,25 +57,26 @@ struct Decision {
 
 BuildingBudgets BuildingPlan::buildHouseBreakEven(const Player& player) const {
   BuildingBudgets factors;
-  GroupFactors found;
-  breakEvenOf(player, found);
-  for (const auto& [code, factor] : found) factors.set(*code, factor);
+  std::vector<LowestBreakEven> found;
+  breakEvenOf(stats.getLands(player), found);
+  for (const LowestBreakEven& group : found) factors.set(*group.code, group.second);
   return factors;
 }
 
-void BuildingPlan::breakEvenOf(const Player& player, GroupFactors& factors) const {
+void BuildingPlan::breakEvenOf(const std::vector<BoardItem*>& lands,
+                               std::vector<LowestBreakEven>& factors) const {
   factors.clear();
+  const Board& board = stats.board();
   const std::string* previous = nullptr;
-  for (const BoardItem* item : stats.getLands(player)) {
+  for (const BoardItem* item : lands) {
     const std::string& code = item->getGroupCode();
+    // A group's lands mostly follow each other; its answer is the same each time.
     if (!previous || !sameCode(code, *previous)) {
-      const double factor = breakEvens.of(stats.board(), code).factor;
       auto at = std::find_if(factors.begin(), factors.end(),
-                             [&code](const auto& entry) { return sameCode(*entry.first, code); });
+                             [&code](const auto& entry) { return sameCode(*entry.code, code); });
       if (at == factors.end()) {
-        factors.emplace_back(&code, factor);
-      } else {
-        at->second = factor;
+        factors.push_back(
+            {&code, board.getMinBreakEvenFactor(code), board.getMinBuildingCountByBreakEven(code)});
       }
     }
     previous = &code;
@@ -91,7 +86,8 @@ void BuildingPlan::breakEvenOf(const Player& player, GroupFactors& factors) cons
 BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   // Without a complete group there is nothing to budget; only the statistics the queries
   // leave behind are brought up to date, as they would be.
-  if (stats.getLands(player).empty()) {
+  const BoardStatistics::Squares& lands = stats.getLands(player);
+  if (lands.empty()) {
     stats.getSumRent(player);
     stats.otherPlayerDiceList.clear();
     return {};
@@ -102,17 +98,17 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   const double R = stats.calculateMaxRent(player);
   GroupValues& exposure = exposure_;
   exposure = stats.groupExposure(player);
-  sortByValue(exposure);
-  GroupValues& breakEven = breakEven_;
-  breakEvenOf(player, breakEven);
-  sortByValue(breakEven);
-  const BoardStatistics::Squares& lands = stats.getLands(player);
+  botmath::sortByValueInPlace(exposure);
+  std::vector<LowestBreakEven>& breakEven = breakEven_;
+  breakEvenOf(lands, breakEven);
+  botmath::sortByValueInPlace(breakEven);
   const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
   BuildingBudgets result;
+  result.reserve(breakEven.size() + exposure.size());
   double s = 0;
 
-  for (const auto& [code, factor] : breakEven) {
-    const std::string& g = *code;
+  for (const LowestBreakEven& group : breakEven) {
+    const std::string& g = *group.code;
     int redeem = 0;
     for (const BoardItem* item : lands) {
       if (item->getIsMortgaged() && sameCode(item->getGroupCode(), g)) {
@@ -122,7 +118,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
     s += sumOf(result);
     const int digit = BoardStatistics::groupDigit(g);
     const int k = (digit == 1 || digit == 8) ? 2 : 3;
-    const int c = breakEvens.of(stats.board(), g).count;
+    const int c = group.count;
     const int need = std::max(0, c * k - homes.get(g, 0));
     const int v = BoardStatistics::getBuildHouseValue(g);
     if ((B - R - s) - redeem >= v * need) result.set(g, static_cast<double>(need) * v);
@@ -262,7 +258,8 @@ BuildPlan BuildingPlan::planFor(const Player& player, const BuildingBudgets& bud
     if (n <= 0) continue;
     const std::optional<std::vector<BoardItem*>>& group = stats.groupItems(g);
     if (!group || group->empty()) continue;
-    std::vector<BoardItem*> squares = *group;
+    std::vector<BoardItem*>& squares = squares_;
+    squares.assign(group->begin(), group->end());
     sortByBuildings(squares);
     std::size_t index = 0;
     std::size_t sincePlaced = 0;

@@ -51,6 +51,7 @@ class OrderedMap {
 
   // Empties the map and keeps its buffer.
   void clear() { entries_.clear(); }
+  void reserve(std::size_t entries) { entries_.reserve(entries); }
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
