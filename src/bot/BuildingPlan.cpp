@@ -84,13 +84,20 @@ void BuildingPlan::breakEvenOf(const std::vector<BoardItem*>& lands,
 }
 
 BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
+  BuildingBudgets budgets;
+  calculateBudget4BuildHouse(player, budgets);
+  return budgets;
+}
+
+void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudgets& result) {
+  result.clear();
   // Without a complete group there is nothing to budget; only the statistics the queries
   // leave behind are brought up to date, as they would be.
   const BoardStatistics::Squares& lands = stats.getLands(player);
   if (lands.empty()) {
     stats.getSumRent(player);
     stats.otherPlayerDiceList.clear();
-    return {};
+    return;
   }
   const double B = player.getBudget();
   const double H = stats.getSumRentByOneTour(&player);
@@ -103,7 +110,6 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   breakEvenOf(lands, breakEven);
   botmath::sortByValueInPlace(breakEven);
   const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
-  BuildingBudgets result;
   result.reserve(breakEven.size() + exposure.size());
   double s = 0;
 
@@ -239,9 +245,8 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
       d = Decision::set(c678 >= 1 ? 0 : MPN > R ? maxB : whole(aK - R));
     }
     if (d.budget) result.set(g, *d.budget);
-    if (d.stop) return result;
+    if (d.stop) return;
   }
-  return result;
 }
 
 BuildPlan BuildingPlan::buildHouse(const Player& player) {
@@ -250,6 +255,13 @@ BuildPlan BuildingPlan::buildHouse(const Player& player) {
 
 BuildPlan BuildingPlan::planFor(const Player& player, const BuildingBudgets& budgets) const {
   BuildPlan plan;
+  planFor(player, budgets, plan);
+  return plan;
+}
+
+void BuildingPlan::planFor(const Player& player, const BuildingBudgets& budgets,
+                           BuildPlan& plan) const {
+  plan.clear();
   int cash = player.getBudget();
   for (const auto& [g, budget] : budgets) {
     const int value = BoardStatistics::getBuildHouseValue(g);
@@ -281,7 +293,6 @@ BuildPlan BuildingPlan::planFor(const Player& player, const BuildingBudgets& bud
       index = (index + 1) % squares.size();
     }
   }
-  return plan;
 }
 
 }  // namespace zk

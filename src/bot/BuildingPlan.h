@@ -25,12 +25,16 @@ class BuildingPlan {
   // Group → the lowest break-even factor of its building levels, for the complete groups.
   BuildingBudgets buildHouseBreakEven(const Player& player) const;
   BuildingBudgets calculateBudget4BuildHouse(const Player& player);
+  // The same into `budgets`, whose buffer is reused: the budget is asked before every throw.
+  void calculateBudget4BuildHouse(const Player& player, BuildingBudgets& budgets);
   // Square → buildings to add, from the budgets asked anew. Never past a hotel, only on the
   // player's own unmortgaged squares, and only while the player's cash covers every building
   // planned so far; the placing stops after a pass over the group that places nothing.
   BuildPlan buildHouse(const Player& player);
   // The same from budgets just asked on the board as it stands.
   BuildPlan planFor(const Player& player, const BuildingBudgets& budgets) const;
+  // The same into `plan`, whose buffer is reused.
+  void planFor(const Player& player, const BuildingBudgets& budgets, BuildPlan& plan) const;
 
  private:
   using GroupFactors = std::vector<std::pair<const std::string*, double>>;
