@@ -46,6 +46,8 @@ void forEachOwnerGroup(const Board& board, const Player& player, Visit visit) {
 
 }  // namespace
 
+BoardStatistics::BoardStatistics(Game& game) : myGame(game), myBoard(&game.board) {}
+
 Board& BoardStatistics::board() const {
   return *myGame.getBoard();
 }
@@ -69,7 +71,7 @@ int BoardStatistics::currentRent(const BoardItem& item) {
   return item.getItemRentByType(item.getBuildingType());
 }
 
-PlayerFigures& BoardStatistics::figuresOf(const Player* player) const {
+PlayerFigures& BoardStatistics::findFigures(const Player* player) const {
   return myFigures.of(board(), player, myGame.players.size());
 }
 
