@@ -48,10 +48,6 @@ void forEachOwnerGroup(const Board& board, const Player& player, Visit visit) {
 
 BoardStatistics::BoardStatistics(Game& game) : myGame(game), myBoard(&game.board) {}
 
-Board& BoardStatistics::board() const {
-  return *myGame.getBoard();
-}
-
 std::vector<const Player*> BoardStatistics::opponents(const Player& player) const {
   std::vector<const Player*> found;
   for (const auto& other : myGame.players) {

@@ -30,7 +30,7 @@ class BoardStatistics {
   explicit BoardStatistics(Game& game);
 
   Game& game() const { return myGame; }
-  Board& board() const;
+  Board& board() const { return **myBoard; }
 
   // The figures below that depend only on the board are kept until it changes; a list or map
   // handed out stays valid until then.
@@ -142,7 +142,7 @@ class BoardStatistics {
   int sumNotInGroup(const Player& player, Keep keep) const;
 
   Game& myGame;
-  // The game's board, read by the inlined figuresOf (Game is only declared here).
+  // The game's board, read inline by board() and figuresOf (Game is only declared here).
   Board* const* myBoard;
   std::array<std::int64_t, 13> myDiceCounts{};
   BoardMemo<PlayerFigures> myFigures;
