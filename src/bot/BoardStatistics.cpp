@@ -232,28 +232,18 @@ int BoardStatistics::ItemTypes::of(const BoardItem& item) const {
 int BoardStatistics::itemTypeOf(const BoardItem& item, const Player& player) const {
   if (item.getType() == ItemType::AVM) return 8;
   if (item.getType() == ItemType::BRIDGE) return 9;
+  // How the other squares of the group are held, square by square: the state so far (0 none
+  // seen, 1 all free, 2 all the player's, 3 all one opponent's, 4 … 7 mixed and final) by who
+  // holds the next one: nobody, the player, the opponent of the square before, another.
+  static constexpr std::int8_t kNext[4][4] = {
+      {1, 2, 3, 3}, {1, 4, 5, 5}, {4, 2, 6, 6}, {5, 6, 3, 7}};
   int h = 0;
   const Player* previous = nullptr;
   for (const BoardItem* r : relatedOf(item)) {
     const Player* owner = r ? r->getOwner() : nullptr;
-    const bool none = !owner;
-    const bool mine = owner == &player;
-    switch (h) {
-      case 0:
-        h = none ? 1 : mine ? 2 : 3;
-        break;
-      case 1:
-        h = none ? 1 : mine ? 4 : 5;
-        break;
-      case 2:
-        h = none ? 4 : mine ? 2 : 6;
-        break;
-      case 3:
-        h = none ? 5 : mine ? 6 : (owner == previous ? 3 : 7);
-        break;
-      default:
-        break;
-    }
+    const int holder = !owner ? 0 : owner == &player ? 1 : owner == previous ? 2 : 3;
+    h = kNext[h][holder];
+    if (h >= 4) break;
     previous = owner;
   }
   if (h == 5 && isTwoSquareGroup(item.getGroupCode())) h = 2;
