@@ -1,5 +1,7 @@
 #include "bot/BotPolicy.h"
 
+#include <utility>
+
 #include "dealing/GameRules.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
@@ -30,7 +32,7 @@ TradeOffer offerOf(const Swap& swap) {
 
 std::optional<GameAction> BotPolicy::planned() {
   if (queue_.empty()) return std::nullopt;
-  GameAction next = queue_.front();
+  GameAction next = std::move(queue_.front());
   queue_.pop_front();
   return next;
 }
