@@ -18,6 +18,21 @@ class BoardMemo {
  public:
   // `players` bounds the players a game asks about; past it the memo starts afresh.
   Figures& of(const Board& board, const Player* player, std::size_t players) const {
+    if (Figures* figures = kept(board, player)) return *figures;
+    return find(board, player, players);
+  }
+  // The player's figures when they are at hand for this state of the board, else none: the
+  // question asked millions of times a game, small enough to be inlined at every caller.
+  Figures* kept(const Board& board, const Player* player) const {
+    if (&board != board_ || board.stateVersion() != version_) return nullptr;
+    const auto number = static_cast<std::size_t>(player ? player->getPlayerNo() : 0);
+    if (number >= byNumber_.size()) return nullptr;
+    Figures* quick = byNumber_[number];
+    return quick && quick->player == player ? quick : nullptr;
+  }
+
+ private:
+  Figures& find(const Board& board, const Player* player, std::size_t players) const {
     if (&board != board_ || board.stateVersion() != version_) {
       if (&board != board_ || slots_.size() > players + 1) {
         slots_.clear();
@@ -27,8 +42,8 @@ class BoardMemo {
       board_ = &board;
       version_ = board.stateVersion();
     }
-    // Asked millions of times a game: a player's figures are found by its number (the whole
-    // board's at 0), the list walked only on a miss.
+    // A player's figures are found by its number (the whole board's at 0), the list walked
+    // only on a miss.
     const auto number = static_cast<std::size_t>(player ? player->getPlayerNo() : 0);
     Figures** quick = number < byNumber_.size() ? &byNumber_[number] : nullptr;
     if (quick && *quick && (*quick)->player == player) return **quick;
@@ -47,7 +62,6 @@ class BoardMemo {
     return *found;
   }
 
- private:
   mutable std::vector<std::unique_ptr<Figures>> slots_;
   mutable std::array<Figures*, 9> byNumber_{};
   mutable const Board* board_ = nullptr;

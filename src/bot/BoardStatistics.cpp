@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "bot/SameCode.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/IntMath.h"
@@ -37,7 +38,7 @@ void forEachOwnerGroup(const Board& board, const Player& player, Visit visit) {
   static const std::string kBefore = "0";
   const std::string* last = &kBefore;
   for (const auto& item : board.getItems()) {
-    if (item->getType() != ItemType::LAND || item->getGroupCode() == *last) continue;
+    if (item->getType() != ItemType::LAND || sameCode(item->getGroupCode(), *last)) continue;
     if (item->getOwner() == &player && item->isAllOwner()) visit(item->getGroupCode());
     last = &item->getGroupCode();
   }
@@ -45,9 +46,7 @@ void forEachOwnerGroup(const Board& board, const Player& player, Visit visit) {
 
 }  // namespace
 
-Board& BoardStatistics::board() const {
-  return *myGame.getBoard();
-}
+BoardStatistics::BoardStatistics(Game& game) : myGame(game), myBoard(&game.board) {}
 
 std::vector<const Player*> BoardStatistics::opponents(const Player& player) const {
   std::vector<const Player*> found;
@@ -68,7 +67,7 @@ int BoardStatistics::currentRent(const BoardItem& item) {
   return item.getItemRentByType(item.getBuildingType());
 }
 
-PlayerFigures& BoardStatistics::figuresOf(const Player* player) const {
+PlayerFigures& BoardStatistics::findFigures(const Player* player) const {
   return myFigures.of(board(), player, myGame.players.size());
 }
 
@@ -89,7 +88,7 @@ const std::optional<BoardStatistics::Squares>& BoardStatistics::groupItems(
   PlayerFigures& figures = figuresOf(nullptr);
   auto& groups = figures.groups;
   for (std::size_t i = 0; i < figures.groupsKnown; ++i) {
-    if (groups[i].first == groupCode) return groups[i].second;
+    if (sameCode(groups[i].first, groupCode)) return groups[i].second;
   }
   if (figures.groupsKnown == groups.size()) groups.emplace_back();
   auto& entry = groups[figures.groupsKnown++];
@@ -120,7 +119,7 @@ PlayerFigures& BoardStatistics::ownedFigures(const Player& player) const {
     if (item->getType() != ItemType::LAND) continue;
     if (mine) ++count;
     // The cheap tests first: the walk of the group comes last.
-    const bool sameGroup = lastGroup && item->getGroupCode() == *lastGroup;
+    const bool sameGroup = lastGroup && sameCode(item->getGroupCode(), *lastGroup);
     if (!sameGroup && !mine) continue;
     if (!item->isAllOwner()) continue;
     figures.lands.push_back(item);
@@ -152,8 +151,9 @@ int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
     int count = 0;
     for (auto at = lands.begin(); at != lands.end(); ++at) {
       const std::string& code = (*at)->getGroupCode();
-      if (std::none_of(lands.begin(), at,
-                       [&code](const BoardItem* seen) { return seen->getGroupCode() == code; })) {
+      if (std::none_of(lands.begin(), at, [&code](const BoardItem* seen) {
+            return sameCode(seen->getGroupCode(), code);
+          })) {
         ++count;
       }
     }
@@ -232,28 +232,18 @@ int BoardStatistics::ItemTypes::of(const BoardItem& item) const {
 int BoardStatistics::itemTypeOf(const BoardItem& item, const Player& player) const {
   if (item.getType() == ItemType::AVM) return 8;
   if (item.getType() == ItemType::BRIDGE) return 9;
+  // How the other squares of the group are held, square by square: the state so far (0 none
+  // seen, 1 all free, 2 all the player's, 3 all one opponent's, 4 … 7 mixed and final) by who
+  // holds the next one: nobody, the player, the opponent of the square before, another.
+  static constexpr std::int8_t kNext[4][4] = {
+      {1, 2, 3, 3}, {1, 4, 5, 5}, {4, 2, 6, 6}, {5, 6, 3, 7}};
   int h = 0;
   const Player* previous = nullptr;
   for (const BoardItem* r : relatedOf(item)) {
     const Player* owner = r ? r->getOwner() : nullptr;
-    const bool none = !owner;
-    const bool mine = owner == &player;
-    switch (h) {
-      case 0:
-        h = none ? 1 : mine ? 2 : 3;
-        break;
-      case 1:
-        h = none ? 1 : mine ? 4 : 5;
-        break;
-      case 2:
-        h = none ? 4 : mine ? 2 : 6;
-        break;
-      case 3:
-        h = none ? 5 : mine ? 6 : (owner == previous ? 3 : 7);
-        break;
-      default:
-        break;
-    }
+    const int holder = !owner ? 0 : owner == &player ? 1 : owner == previous ? 2 : 3;
+    h = kNext[h][holder];
+    if (h >= 4) break;
     previous = owner;
   }
   if (h == 5 && isTwoSquareGroup(item.getGroupCode())) h = 2;
@@ -356,7 +346,7 @@ const BoardStatistics::GroupWeights& BoardStatistics::groupExposure(const Player
       if (!landed) continue;
       const std::string& code = landed->getGroupCode();
       auto at = std::find_if(myExposure.begin(), myExposure.end(),
-                             [&code](const auto& entry) { return *entry.first == code; });
+                             [&code](const auto& entry) { return sameCode(*entry.first, code); });
       if (at == myExposure.end()) at = myExposure.insert(at, {&code, 0.0});
       at->second += getLandingWeight(d);
     }
@@ -451,108 +441,6 @@ int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const 
                     });
                     return result;
                   });
-}
-
-namespace {
-
-bool untouched(const BoardItem& item) {
-  return item.getMaxGroupBuildingType() == BuildingType::NONE;
-}
-
-template <typename Keep>
-void addValues(BoardStatistics::SquareValues& values, const BoardStatistics::Squares& squares,
-               Keep keep) {
-  for (BoardItem* item : squares) {
-    if (!item->getIsMortgaged() && keep(*item)) values.set(item, item->getMortgage());
-  }
-}
-
-int sumOf(const BoardStatistics::SquareValues& values) {
-  int sum = 0;
-  for (const auto& entry : values) sum = addInt(sum, entry.second);
-  return sum;
-}
-
-// sumOf(valuesOf(squares, keep)) without the map: the squares are distinct.
-template <typename Keep>
-int sumWhere(const BoardStatistics::Squares& squares, Keep keep) {
-  int sum = 0;
-  for (const BoardItem* item : squares) {
-    if (!item->getIsMortgaged() && keep(*item)) sum = addInt(sum, item->getMortgage());
-  }
-  return sum;
-}
-
-bool notAvm(const BoardItem& item) {
-  return item.getType() != ItemType::AVM;
-}
-
-bool bare(const BoardItem& item) {
-  return item.getBuildingType() == BuildingType::NONE;
-}
-
-}  // namespace
-
-template <typename Keep>
-int BoardStatistics::sumNotInGroup(const Player& player, Keep keep) const {
-  // sumWhere over getNotInGroup without building the list when it is not kept yet.
-  if (figuresOf(&player).has(PlayerFigures::NotInGroup))
-    return sumWhere(getNotInGroup(player), keep);
-  const Squares& lands = getLands(player);
-  int sum = 0;
-  for (const BoardItem* item : getLandItem4Player(player)) {
-    if (std::find(lands.begin(), lands.end(), item) != lands.end()) continue;
-    if (!item->getIsMortgaged() && keep(*item)) sum = addInt(sum, item->getMortgage());
-  }
-  return sum;
-}
-
-int BoardStatistics::getMortgagePrice(const Player& player) const {
-  return remember(&player, PlayerFigures::MortgagePrice, &PlayerFigures::mortgagePrice,
-                  [&] { return sumOf(getMortgageAll(player)); });
-}
-
-const BoardStatistics::SquareValues& BoardStatistics::getMortgageAll(const Player& player) const {
-  return refill(
-      &player, PlayerFigures::MortgageAll, &PlayerFigures::mortgageAll,
-      [&](SquareValues& values) { addValues(values, getLandItem4Player(player), untouched); });
-}
-
-const BoardStatistics::SquareValues& BoardStatistics::getMortgageAllWHome(
-    const Player& player) const {
-  return refill(&player, PlayerFigures::MortgageAllWHome, &PlayerFigures::mortgageAllWHome,
-                [&](SquareValues& values) {
-                  addValues(values, getLandItem4Player(player),
-                            [](const BoardItem& item) { return !bare(item); });
-                });
-}
-
-int BoardStatistics::getMortgagePriceNotInGroup(const Player& player) const {
-  return remember(&player, PlayerFigures::MortgagePriceNotInGroup,
-                  &PlayerFigures::mortgagePriceNotInGroup, [&] {
-                    return sumNotInGroup(
-                        player, [](const BoardItem& item) { return bare(item) && notAvm(item); });
-                  });
-}
-
-const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroup(
-    const Player& player) const {
-  return refill(&player, PlayerFigures::MortgageNotInGroup, &PlayerFigures::mortgageNotInGroup,
-                [&](SquareValues& values) { addValues(values, getNotInGroup(player), notAvm); });
-}
-
-int BoardStatistics::getMortgagePriceNotInGroupAVM(const Player& player) const {
-  return remember(&player, PlayerFigures::MortgagePriceNotInGroupAVM,
-                  &PlayerFigures::mortgagePriceNotInGroupAVM,
-                  [&] { return sumNotInGroup(player, bare); });
-}
-
-const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroupAVM(
-    const Player& player) const {
-  return refill(&player, PlayerFigures::MortgageNotInGroupAVM,
-                &PlayerFigures::mortgageNotInGroupAVM, [&](SquareValues& values) {
-                  addValues(values, getNotInGroup(player), [](const BoardItem&) { return true; });
-                });
 }
 
 }  // namespace zk

@@ -27,10 +27,10 @@ class BoardStatistics {
   using Squares = PlayerFigures::Squares;
   using SquareValues = PlayerFigures::SquareValues;
 
-  explicit BoardStatistics(Game& game) : myGame(game) {}
+  explicit BoardStatistics(Game& game);
 
   Game& game() const { return myGame; }
-  Board& board() const;
+  Board& board() const { return **myBoard; }
 
   // The figures below that depend only on the board are kept until it changes; a list or map
   // handed out stays valid until then.
@@ -122,8 +122,13 @@ class BoardStatistics {
   double myProb = 0;
 
  private:
-  // The figures of a player (none for the whole board) on the board as it stands.
-  PlayerFigures& figuresOf(const Player* player) const;
+  // The figures of a player (none for the whole board) on the board as it stands. Every
+  // query starts here, so the figures at hand are found inline; findFigures does the rest.
+  PlayerFigures& figuresOf(const Player* player) const {
+    if (PlayerFigures* kept = myFigures.kept(**myBoard, player)) return *kept;
+    return findFigures(player);
+  }
+  PlayerFigures& findFigures(const Player* player) const;
   // The figures with the player's squares, land count and complete groups worked out.
   PlayerFigures& ownedFigures(const Player& player) const;
   template <typename T, typename Compute>
@@ -137,6 +142,8 @@ class BoardStatistics {
   int sumNotInGroup(const Player& player, Keep keep) const;
 
   Game& myGame;
+  // The game's board, read inline by board() and figuresOf (Game is only declared here).
+  Board* const* myBoard;
   std::array<std::int64_t, 13> myDiceCounts{};
   BoardMemo<PlayerFigures> myFigures;
   GroupWeights myExposure;

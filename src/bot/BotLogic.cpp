@@ -25,8 +25,15 @@ BotLogic::BuyDecision BotLogic::getBuyDecision(const Player& player, const Board
 
 BotLogic::BuildPreparation BotLogic::getBuildPreparation(const Player& player) {
   BuildPreparation prep;
-  prep.budgets = building.calculateBudget4BuildHouse(player);
-  if (prep.budgets.empty()) return prep;
+  getBuildPreparation(player, prep);
+  return prep;
+}
+
+void BotLogic::getBuildPreparation(const Player& player, BuildPreparation& prep) {
+  prep.mortgages.clear();
+  prep.redeems.clear();
+  building.calculateBudget4BuildHouse(player, prep.budgets);
+  if (prep.budgets.empty()) return;
   double sum = 0;
   for (const auto& entry : prep.budgets) sum += entry.second;
   int cash = player.getBudget();
@@ -43,7 +50,6 @@ BotLogic::BuildPreparation BotLogic::getBuildPreparation(const Player& player) {
     prep.redeems.push_back(land);
     cash -= cost;
   }
-  return prep;
 }
 
 }  // namespace zk

@@ -52,6 +52,8 @@ class BotLogic {
     bool usedMortgage() const { return !mortgages.empty(); }
   };
   BuildPreparation getBuildPreparation(const Player& player);
+  // The same into `prep`, whose buffers are reused: it is asked before every throw.
+  void getBuildPreparation(const Player& player, BuildPreparation& prep);
 
   // Parts, for the decisions the integration asks directly and for tests.
   BoardStatistics statistics;

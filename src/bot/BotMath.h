@@ -1,6 +1,8 @@
 #pragma once
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace zk::botmath {
 
@@ -20,6 +22,23 @@ inline double ratio(double a, double b) {
   if (b == 0) return 0;
   double result = a / b;
   return std::isfinite(result) ? result : 0;
+}
+
+// The order of TuvrikUtils::sortPairsByValue (ascending `.second`, ties in their order, NaN
+// last) by insertion: the lists are a few groups long and sorted before every throw, and
+// std::stable_sort asks for a buffer each time.
+template <typename Pairs>
+void sortByValueInPlace(Pairs& pairs) {
+  auto less = [](const auto& a, const auto& b) {
+    if (std::isnan(a.second)) return false;
+    return std::isnan(b.second) || a.second < b.second;
+  };
+  for (std::size_t i = 1; i < pairs.size(); ++i) {
+    auto moving = std::move(pairs[i]);
+    std::size_t at = i;
+    for (; at > 0 && less(moving, pairs[at - 1]); --at) pairs[at] = std::move(pairs[at - 1]);
+    pairs[at] = std::move(moving);
+  }
 }
 
 }  // namespace zk::botmath

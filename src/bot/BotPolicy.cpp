@@ -32,7 +32,7 @@ TradeOffer offerOf(const Swap& swap) {
 
 std::optional<GameAction> BotPolicy::planned() {
   if (queue_.empty()) return std::nullopt;
-  GameAction next = queue_.front();
+  GameAction next = std::move(queue_.front());
   queue_.pop_front();
   return next;
 }
@@ -136,14 +136,14 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
     }
     case Phase::Prepare: {
       phase_ = Phase::Build;
-      BotLogic::BuildPreparation prep = logic_.getBuildPreparation(player);
-      usedMortgage_ = prep.usedMortgage();
+      logic_.getBuildPreparation(player, prep_);
+      usedMortgage_ = prep_.usedMortgage();
       // Budgets asked on a board nothing has changed since serve the plan as asked anew.
-      budgets_.reset();
-      if (prep.mortgages.empty() && prep.redeems.empty()) budgets_ = std::move(prep.budgets);
-      for (const BoardItem* item : prep.mortgages)
+      budgetsCurrent_ = prep_.mortgages.empty() && prep_.redeems.empty();
+      for (const BoardItem* item : prep_.mortgages)
         queue_.push_back(on(ActionKind::BotMortgage, *item));
-      for (const BoardItem* item : prep.redeems) queue_.push_back(on(ActionKind::BotRedeem, *item));
+      for (const BoardItem* item : prep_.redeems)
+        queue_.push_back(on(ActionKind::BotRedeem, *item));
       if (auto next = planned()) return next;
       [[fallthrough]];
     }
@@ -151,9 +151,10 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       phase_ = Phase::Redeem;
       // The whole plan at once, as its dialog carries it out.
       GameAction build = GameAction::of(ActionKind::BotBuild);
-      const BuildPlan plan = budgets_ ? logic_.building.planFor(player, *budgets_)
-                                      : logic_.building.buildHouse(player);
-      for (const auto& [item, count] : plan) {
+      if (!budgetsCurrent_) logic_.building.calculateBudget4BuildHouse(player, prep_.budgets);
+      budgetsCurrent_ = false;
+      logic_.building.planFor(player, prep_.budgets, plan_);
+      for (const auto& [item, count] : plan_) {
         // A group left mortgaged (its redemption not covered) carries no building.
         if (count < 1 || !item->isAllOwner() || item->isRelatedMortgaged()) continue;
         build.plan.emplace_back(item->getBoardOrder(), count);

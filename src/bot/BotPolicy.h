@@ -41,7 +41,11 @@ class BotPolicy {
   int phaseSeat_ = -1;
   bool usedMortgage_ = false;
   bool built_ = false;
-  std::optional<BuildingBudgets> budgets_;
+  // The preparation and plan of the current throw, in buffers reused from throw to throw;
+  // the budgets serve the plan while nothing was mortgaged or redeemed since.
+  BotLogic::BuildPreparation prep_;
+  bool budgetsCurrent_ = false;
+  BuildPlan plan_;
   std::deque<GameAction> queue_;
 };
 

@@ -9,10 +9,10 @@
 #include "bot/BoardStatistics.h"
 #include "bot/BotMath.h"
 #include "bot/GroupOrder.h"
+#include "bot/SameCode.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Player.h"
-#include "model/TuvrikUtils.h"
 
 namespace zk {
 
@@ -27,14 +27,9 @@ using GroupValues = std::vector<std::pair<const std::string*, double>>;
 
 const double* valueOf(const GroupValues& values, const std::string& code) {
   for (const auto& [key, value] : values) {
-    if (*key == code) return &value;
+    if (sameCode(*key, code)) return &value;
   }
   return nullptr;
-}
-
-// A stable sort of one pair is no sort, and would still ask for a buffer.
-void sortByValue(GroupValues& values) {
-  if (values.size() > 1) TuvrikUtils::sortPairsByValue(values);
 }
 
 double sumOf(const BuildingBudgets& budgets) {
@@ -62,25 +57,26 @@ struct Decision {
 
 BuildingBudgets BuildingPlan::buildHouseBreakEven(const Player& player) const {
   BuildingBudgets factors;
-  GroupFactors found;
-  breakEvenOf(player, found);
-  for (const auto& [code, factor] : found) factors.set(*code, factor);
+  std::vector<LowestBreakEven> found;
+  breakEvenOf(stats.getLands(player), found);
+  for (const LowestBreakEven& group : found) factors.set(*group.code, group.second);
   return factors;
 }
 
-void BuildingPlan::breakEvenOf(const Player& player, GroupFactors& factors) const {
+void BuildingPlan::breakEvenOf(const std::vector<BoardItem*>& lands,
+                               std::vector<LowestBreakEven>& factors) const {
   factors.clear();
+  const Board& board = stats.board();
   const std::string* previous = nullptr;
-  for (const BoardItem* item : stats.getLands(player)) {
+  for (const BoardItem* item : lands) {
     const std::string& code = item->getGroupCode();
-    if (!previous || code != *previous) {
-      const double factor = breakEvens.of(stats.board(), code).factor;
+    // A group's lands mostly follow each other; its answer is the same each time.
+    if (!previous || !sameCode(code, *previous)) {
       auto at = std::find_if(factors.begin(), factors.end(),
-                             [&code](const auto& entry) { return *entry.first == code; });
+                             [&code](const auto& entry) { return sameCode(*entry.code, code); });
       if (at == factors.end()) {
-        factors.emplace_back(&code, factor);
-      } else {
-        at->second = factor;
+        factors.push_back(
+            {&code, board.getMinBreakEvenFactor(code), board.getMinBuildingCountByBreakEven(code)});
       }
     }
     previous = &code;
@@ -88,12 +84,20 @@ void BuildingPlan::breakEvenOf(const Player& player, GroupFactors& factors) cons
 }
 
 BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
+  BuildingBudgets budgets;
+  calculateBudget4BuildHouse(player, budgets);
+  return budgets;
+}
+
+void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudgets& result) {
+  result.clear();
   // Without a complete group there is nothing to budget; only the statistics the queries
   // leave behind are brought up to date, as they would be.
-  if (stats.getLands(player).empty()) {
+  const BoardStatistics::Squares& lands = stats.getLands(player);
+  if (lands.empty()) {
     stats.getSumRent(player);
     stats.otherPlayerDiceList.clear();
-    return {};
+    return;
   }
   const double B = player.getBudget();
   const double H = stats.getSumRentByOneTour(&player);
@@ -101,27 +105,26 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   const double R = stats.calculateMaxRent(player);
   GroupValues& exposure = exposure_;
   exposure = stats.groupExposure(player);
-  sortByValue(exposure);
-  GroupValues& breakEven = breakEven_;
-  breakEvenOf(player, breakEven);
-  sortByValue(breakEven);
-  const BoardStatistics::Squares& lands = stats.getLands(player);
+  botmath::sortByValueInPlace(exposure);
+  std::vector<LowestBreakEven>& breakEven = breakEven_;
+  breakEvenOf(lands, breakEven);
+  botmath::sortByValueInPlace(breakEven);
   const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
-  BuildingBudgets result;
+  result.reserve(breakEven.size() + exposure.size());
   double s = 0;
 
-  for (const auto& [code, factor] : breakEven) {
-    const std::string& g = *code;
+  for (const LowestBreakEven& group : breakEven) {
+    const std::string& g = *group.code;
     int redeem = 0;
     for (const BoardItem* item : lands) {
-      if (item->getGroupCode() == g && item->getIsMortgaged()) {
+      if (item->getIsMortgaged() && sameCode(item->getGroupCode(), g)) {
         redeem += botmath::toInt(item->getMortgage() * 0.1 + item->getMortgage());
       }
     }
     s += sumOf(result);
     const int digit = BoardStatistics::groupDigit(g);
     const int k = (digit == 1 || digit == 8) ? 2 : 3;
-    const int c = breakEvens.of(stats.board(), g).count;
+    const int c = group.count;
     const int need = std::max(0, c * k - homes.get(g, 0));
     const int v = BoardStatistics::getBuildHouseValue(g);
     if ((B - R - s) - redeem >= v * need) result.set(g, static_cast<double>(need) * v);
@@ -149,7 +152,7 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
     const double minB = BoardStatistics::calculateMinBudget4House(g, h);
     double t = 0;
     for (const BoardItem* item : lands) {
-      if (item->getGroupCode() == g && item->getIsMortgaged()) {
+      if (item->getIsMortgaged() && sameCode(item->getGroupCode(), g)) {
         t += item->getMortgage() * 0.1 + item->getMortgage();
       }
     }
@@ -242,9 +245,8 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
       d = Decision::set(c678 >= 1 ? 0 : MPN > R ? maxB : whole(aK - R));
     }
     if (d.budget) result.set(g, *d.budget);
-    if (d.stop) return result;
+    if (d.stop) return;
   }
-  return result;
 }
 
 BuildPlan BuildingPlan::buildHouse(const Player& player) {
@@ -253,6 +255,13 @@ BuildPlan BuildingPlan::buildHouse(const Player& player) {
 
 BuildPlan BuildingPlan::planFor(const Player& player, const BuildingBudgets& budgets) const {
   BuildPlan plan;
+  planFor(player, budgets, plan);
+  return plan;
+}
+
+void BuildingPlan::planFor(const Player& player, const BuildingBudgets& budgets,
+                           BuildPlan& plan) const {
+  plan.clear();
   int cash = player.getBudget();
   for (const auto& [g, budget] : budgets) {
     const int value = BoardStatistics::getBuildHouseValue(g);
@@ -261,7 +270,8 @@ BuildPlan BuildingPlan::planFor(const Player& player, const BuildingBudgets& bud
     if (n <= 0) continue;
     const std::optional<std::vector<BoardItem*>>& group = stats.groupItems(g);
     if (!group || group->empty()) continue;
-    std::vector<BoardItem*> squares = *group;
+    std::vector<BoardItem*>& squares = squares_;
+    squares.assign(group->begin(), group->end());
     sortByBuildings(squares);
     std::size_t index = 0;
     std::size_t sincePlaced = 0;
@@ -283,7 +293,6 @@ BuildPlan BuildingPlan::planFor(const Player& player, const BuildingBudgets& bud
       index = (index + 1) % squares.size();
     }
   }
-  return plan;
 }
 
 }  // namespace zk

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "bot/BreakEvenMemo.h"
 #include "bot/OrderedMap.h"
 
 namespace zk {
@@ -26,25 +25,36 @@ class BuildingPlan {
   // Group → the lowest break-even factor of its building levels, for the complete groups.
   BuildingBudgets buildHouseBreakEven(const Player& player) const;
   BuildingBudgets calculateBudget4BuildHouse(const Player& player);
+  // The same into `budgets`, whose buffer is reused: the budget is asked before every throw.
+  void calculateBudget4BuildHouse(const Player& player, BuildingBudgets& budgets);
   // Square → buildings to add, from the budgets asked anew. Never past a hotel, only on the
   // player's own unmortgaged squares, and only while the player's cash covers every building
   // planned so far; the placing stops after a pass over the group that places nothing.
   BuildPlan buildHouse(const Player& player);
   // The same from budgets just asked on the board as it stands.
   BuildPlan planFor(const Player& player, const BuildingBudgets& budgets) const;
+  // The same into `plan`, whose buffer is reused.
+  void planFor(const Player& player, const BuildingBudgets& budgets, BuildPlan& plan) const;
 
  private:
-  // buildHouseBreakEven with the codes of the board's squares.
   using GroupFactors = std::vector<std::pair<const std::string*, double>>;
-  void breakEvenOf(const Player& player, GroupFactors& factors) const;
+  // A complete group's lowest break-even factor (`second`, the sort key) and its level, with
+  // the code of one of the board's squares.
+  struct LowestBreakEven {
+    const std::string* code;
+    double second;
+    int count;
+  };
+  // buildHouseBreakEven over the player's complete-group lands, in their order.
+  void breakEvenOf(const std::vector<BoardItem*>& lands,
+                   std::vector<LowestBreakEven>& factors) const;
 
   BoardStatistics& stats;
-  // Asked for every complete group before every throw; the records hardly ever change.
-  mutable BreakEvenMemo breakEvens;
-  // The lists of calculateBudget4BuildHouse, reused: it runs before every throw.
+  // The lists of calculateBudget4BuildHouse and planFor, reused: they run before every throw.
   GroupFactors exposure_;
-  GroupFactors breakEven_;
+  std::vector<LowestBreakEven> breakEven_;
   GroupFactors costs_;
+  mutable std::vector<BoardItem*> squares_;
 };
 
 }  // namespace zk

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "bot/SameCode.h"
 
 namespace zk {
 
@@ -15,13 +19,13 @@ class OrderedMap {
 
   V* find(const K& key) {
     for (Entry& entry : entries_) {
-      if (entry.first == key) return &entry.second;
+      if (same(entry.first, key)) return &entry.second;
     }
     return nullptr;
   }
   const V* find(const K& key) const {
     for (const Entry& entry : entries_) {
-      if (entry.first == key) return &entry.second;
+      if (same(entry.first, key)) return &entry.second;
     }
     return nullptr;
   }
@@ -47,6 +51,7 @@ class OrderedMap {
 
   // Empties the map and keeps its buffer.
   void clear() { entries_.clear(); }
+  void reserve(std::size_t entries) { entries_.reserve(entries); }
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -57,6 +62,14 @@ class OrderedMap {
   bool operator==(const OrderedMap&) const = default;
 
  private:
+  static bool same(const K& a, const K& b) {
+    if constexpr (std::is_same_v<K, std::string>) {
+      return sameCode(a, b);
+    } else {
+      return a == b;
+    }
+  }
+
   std::vector<Entry> entries_;
 };
 

@@ -78,6 +78,37 @@ TEST(BuildingPlan, RedeemsForBuildingOnlyWithTheCash) {
   EXPECT_TRUE(prep.redeems.empty());
 }
 
+// The buffers reused from throw to throw carry nothing over: each answer is a fresh one's.
+TEST(BuildingPlan, ReusedBuffersAnswerAsFreshOnes) {
+  test::BotBoard t;
+  t.own({11, 13, 14}, 1).own({11}, 1, BuildingType::NONE, true).own({1, 3}, 2);
+  t.p(1).setBudget(200000);
+  t.p(2).setBudget(200000);
+  BotLogic::BuildPreparation prep;
+  BuildPlan plan;
+  for (int seat : {1, 3, 2, 1}) {
+    t.logic.getBuildPreparation(t.p(seat), prep);
+    test::BotBoard fresh;
+    fresh.own({11, 13, 14}, 1).own({11}, 1, BuildingType::NONE, true).own({1, 3}, 2);
+    fresh.p(1).setBudget(200000);
+    fresh.p(2).setBudget(200000);
+    const BotLogic::BuildPreparation expected = fresh.logic.getBuildPreparation(fresh.p(seat));
+    EXPECT_EQ(prep.budgets, expected.budgets) << "seat " << seat;
+    ASSERT_EQ(prep.redeems.size(), expected.redeems.size()) << "seat " << seat;
+    for (std::size_t i = 0; i < prep.redeems.size(); ++i)
+      EXPECT_EQ(prep.redeems[i]->getBoardOrder(), expected.redeems[i]->getBoardOrder());
+    EXPECT_EQ(prep.mortgages.size(), expected.mortgages.size()) << "seat " << seat;
+    t.logic.building.planFor(t.p(seat), prep.budgets, plan);
+    const BuildPlan expectedPlan = fresh.logic.building.planFor(fresh.p(seat), expected.budgets);
+    ASSERT_EQ(plan.size(), expectedPlan.size()) << "seat " << seat;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      EXPECT_EQ(plan.entries()[i].first->getBoardOrder(),
+                expectedPlan.entries()[i].first->getBoardOrder());
+      EXPECT_EQ(plan.entries()[i].second, expectedPlan.entries()[i].second);
+    }
+  }
+}
+
 TEST(Trade, NoSquareAnotherNeedsNoOffer) {
   test::BotBoard t;
   t.own({1}, 1).own({6}, 2);
