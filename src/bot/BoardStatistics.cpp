@@ -229,6 +229,15 @@ int BoardStatistics::ItemTypes::of(const BoardItem& item) const {
   return type;
 }
 
+// The type is 2 only when the first other square is the player's (the table below leaves
+// 2 for good otherwise) or, in a two-square group, by its turn of 5 into 2.
+bool BoardStatistics::mayCompleteGroup(const BoardItem& item, const Player& player) const {
+  if (item.getType() != ItemType::LAND) return false;
+  if (isTwoSquareGroup(item.getGroupCode())) return true;
+  const std::vector<BoardItem*>& related = relatedOf(item);
+  return !related.empty() && related.front() && related.front()->getOwner() == &player;
+}
+
 int BoardStatistics::itemTypeOf(const BoardItem& item, const Player& player) const {
   if (item.getType() == ItemType::AVM) return 8;
   if (item.getType() == ItemType::BRIDGE) return 9;

@@ -44,6 +44,9 @@ class BoardStatistics {
   int getAVMCount(const Player& player) const;
   // 0 … 9: AVM 8, BRIDGE 9; otherwise how the other squares of the group are held.
   int getItemType4Owner(const BoardItem& item, const Player& player) const;
+  // False only where getItemType4Owner cannot be 2 (the square completes a group of the
+  // player's), and far cheaper: a walk of the board asks it first.
+  bool mayCompleteGroup(const BoardItem& item, const Player& player) const;
   // getItemType4Owner for one player over a walk of the board, its kept figures found once;
   // valid while the board stays the same.
   class ItemTypes {

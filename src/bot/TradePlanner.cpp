@@ -26,18 +26,6 @@ int relatedCount(const BoardItem& item) {
   return item.getRelatedItems() ? static_cast<int>(item.getRelatedItems()->size()) : 0;
 }
 
-// Whether the square can be of ownership type 2 (it completes a group of the player's): only
-// when the player holds the first other square of its group, or in a two-square group, whose
-// type 2 also takes in a group shared by nobody and a rival. Far cheaper than the type, which
-// most squares of a walk of the board need not have worked out.
-bool mayComplete(const BoardItem& item, const Player& player) {
-  const int digit = BoardStatistics::groupDigit(item.getGroupCode());
-  if (digit == 1 || digit == 8) return true;
-  const auto& related = item.getRelatedItems();
-  return related && !related->empty() && related->front() &&
-         related->front()->getOwner() == &player;
-}
-
 }  // namespace
 
 int TradePlanner::priceFor(const Player& player, const BoardItem* item) const {
@@ -51,7 +39,7 @@ void TradePlanner::getSwapItems4Group(const Player& player, int type, Squares& f
     if (item->getType() != ItemType::LAND || !item->getOwner() || item->getOwner() == &player) {
       continue;
     }
-    if (type == 2 && !mayComplete(*item, player)) continue;
+    if (type == 2 && !stats.mayCompleteGroup(*item, player)) continue;
     if (types.of(*item) == type) found.push_back(item.get());
   }
 }
