@@ -142,6 +142,10 @@ class Board {
   // One shuffle of a deck being read: the card read just before it, if any.
   using Reading = std::vector<std::optional<Card>>;
   void replay(const Reading& reading, Deck& deck);
+  // A card with the record's face: one of the last game's spare cards where there is one.
+  std::shared_ptr<Card> cardLike(const Card& record);
+  // Empties a deck of the last game, keeping its cards nobody else holds for the next deal.
+  void keepSpareCards(Deck& deck);
   // What copyTo and copyOnto share once the board holds its squares.
   void copySquaresAndDecks(Board& board) const;
   // One draw per step from the last place down to the second.
@@ -166,6 +170,11 @@ class Board {
   std::size_t readSize_ = 0;
   Reading chanceReading_;
   Reading chestReading_;
+  // Kept between deals so that laying a board again allocates nothing.
+  std::vector<std::uint32_t> places_;
+  std::vector<const Card*> records_;
+  Deck shuffled_;
+  Deck spareCards_;
   // The board this one is a copy of (copyTo), so that a copy can be laid again.
   const Board* copiedFrom_ = nullptr;
   // The per-group answers the computer player asks for again and again: they change only

@@ -169,6 +169,13 @@ class BoardItem {
     relatedItems = value;
     regrouped();
   }
+  // Points each related square elsewhere in place (a copied board's squares at the copies).
+  template <class Map>
+  void relinkRelatedItems(Map map) {
+    if (!relatedItems) return;
+    for (BoardItem*& item : *relatedItems) item = map(item);
+    regrouped();
+  }
   void createRelatedItemList(int listCount);
   void addRelatedItem(BoardItem* relatedItem);
   const ItemRect& getPosition() const { return position; }
