@@ -78,6 +78,9 @@ class BoardItem {
   bool mortgageItem4Bot(Player& player);
 
   Board* getBoard() const { return board; }
+  // The board's version at the square's last change of a figure its rules read (owner, kind,
+  // level, mortgage, group): a check that held at a later version still holds for it.
+  std::uint64_t changedAt() const { return changedAt_; }
   void setBoard(Board* value);
   int getBoardOrder() const { return boardOrder; }
   void setBoardOrder(int value) { boardOrder = value; }
