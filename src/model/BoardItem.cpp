@@ -256,7 +256,7 @@ bool BoardItem::improveItemBuilding4Bot(int homeCount, const std::string& /*soun
   int levels = std::min(homeCount, kHotelCount - getBuildingCount());
   if (levels <= 0) return false;
   int cost = mulInt(buildingCost, levels);
-  if (board) {
+  if (board && board->getLog().wanted()) {
     board->getLog().line("HomeCount:" + std::to_string(levels) + " item:" + name +
                          " Cost:" + std::to_string(cost));
   }

@@ -310,6 +310,15 @@ TEST_F(BoardItemTest, BotBuildsAtMostUpToAHotelAndPaysOnlyForThoseLevels) {
     EXPECT_EQ(p1.getBudget(), 100000 - c.paid) << c.count;
   }
   EXPECT_TRUE(t.log.contains("HomeCount:2 item:board_mossy_lane Cost:2000"));
+  // With a log nobody reads, the build is the same and leaves no line.
+  t.log.clear();
+  t.log.setKept(false);
+  a.setBuildingType(B::NONE);
+  p1.setBudget(100000);
+  EXPECT_TRUE(a.improveItemBuilding4Bot(2));
+  EXPECT_EQ(a.getBuildingType(), B::TWOHOUSES);
+  EXPECT_EQ(p1.getBudget(), 98000);
+  EXPECT_TRUE(t.log.lines().empty());
 }
 
 TEST_F(BoardItemTest, BotSellsAtMostTheBuildingsThereAre) {
