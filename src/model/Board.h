@@ -48,8 +48,11 @@ class Board {
   // A square's group code or related squares changed, or the squares themselves.
   void noteRegrouping() {
     noteChange();
+    regroupedAt_ = version;
     groupsAsked_.clear();
   }
+  // The version at the last change of a square's group code or related squares.
+  std::uint64_t regroupedAt() const { return regroupedAt_; }
   // Replaces the squares; each is given this board.
   void setItems(std::vector<std::unique_ptr<BoardItem>> squares);
   // Appends one square, given this board.
@@ -157,6 +160,7 @@ class Board {
   Log& log;
   std::vector<std::unique_ptr<BoardItem>> items;
   std::uint64_t version;
+  std::uint64_t regroupedAt_ = 0;
   Deck chances;
   int lastChanceNo = 0;
   Deck chests;

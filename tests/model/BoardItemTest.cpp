@@ -426,5 +426,32 @@ TEST_F(BoardItemTest, GroupQueriesFollowEveryChangeOfARelatedSquare) {
   EXPECT_TRUE(a.isRelatedMortgaged());
 }
 
+// A change of a square relating back reaches its group at once; a square relating one way only
+// is looked at, and so is one whose relations changed since.
+TEST_F(BoardItemTest, GroupQueriesFollowOneWayRelationsAndRelationsChanged) {
+  BoardItem& a = land();
+  BoardItem& b = land();
+  BoardItem& c = land();
+  test::ModelTestBoard::relate({&a, &b});
+  c.addRelatedItem(&a);
+  a.setOwner(&p1);
+  b.setOwner(&p1);
+  c.setOwner(&p1);
+  ASSERT_TRUE(a.isAllOwner());
+  ASSERT_TRUE(c.isAllOwner());
+  ASSERT_TRUE(c.isAllOwner()) << "kept";
+  a.setOwner(&p2);
+  EXPECT_FALSE(c.isAllOwner()) << "a relates not to c, yet c reads a";
+  EXPECT_FALSE(b.isAllOwner());
+  a.setOwner(&p1);
+  ASSERT_TRUE(b.isAllOwner());
+  b.setRelatedItems(std::vector<BoardItem*>{&c});
+  ASSERT_TRUE(a.isAllOwner());
+  b.setIsMortgaged(true);
+  EXPECT_TRUE(a.isRelatedMortgaged()) << "b no longer relates back to a";
+  b.setIsMortgaged(false);
+  EXPECT_FALSE(a.isRelatedMortgaged());
+}
+
 }  // namespace
 }  // namespace zk
