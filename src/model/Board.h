@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,7 @@ class Board {
   void noteRegrouping() {
     noteChange();
     regroupedAt_ = version;
-    groupsAsked_.clear();
+    if (!groupsAsked_.empty()) groupsAsked_.clear();
   }
   // The version at the last change of a square's group code or related squares.
   std::uint64_t regroupedAt() const { return regroupedAt_; }
@@ -90,6 +91,10 @@ class Board {
   // The last square in board order with that group code, followed by its related squares;
   // none when no square has the code.
   std::optional<std::vector<BoardItem*>> getGroupItems(const std::string& groupCode) const;
+  // The same list without a copy: it stays as it is until the squares' groups change.
+  const std::optional<std::vector<BoardItem*>>& groupItems(const std::string& groupCode) const {
+    return groupOf(groupCode);
+  }
 
   // Readers of "BoardXML/" + is1 + ".xml". True when the file was read completely. A missing
   // or malformed file leaves the board unchanged; a malformed one is logged with its name.
@@ -183,7 +188,8 @@ class Board {
   const Board* copiedFrom_ = nullptr;
   // The per-group answers the computer player asks for again and again: they change only
   // with the squares' groups and with the break-even records, and are dropped then.
-  mutable std::vector<std::pair<std::string, std::optional<std::vector<BoardItem*>>>> groupsAsked_;
+  // (A deque: the lists handed out stay where they are while other groups are asked for.)
+  mutable std::deque<std::pair<std::string, std::optional<std::vector<BoardItem*>>>> groupsAsked_;
   mutable std::vector<std::pair<std::string, MinFactor>> minFactorsAsked_;
 };
 
