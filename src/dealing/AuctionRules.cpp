@@ -18,7 +18,11 @@ int AuctionRules::roundUpToThousand(double value) {
 
 void AuctionRules::prepare4Auction(BoardItem& item) {
   AuctionState& a = t.state.auction;
+  // The bidders' list keeps its room from the last auction.
+  std::vector<int> bidders = std::move(a.bidders);
+  bidders.clear();
   a = AuctionState{};
+  a.bidders = std::move(bidders);
   a.square = item.getBoardOrder();
   // Bidding starts with the seat after seat 0, whoever declined the estate.
   const int seats = static_cast<int>(t.game.players.size());

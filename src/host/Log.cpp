@@ -8,6 +8,7 @@ namespace zk {
 
 void Log::line(std::string text) {
   if (echo_) std::cerr << text << '\n';
+  if (!kept_) return;
   lines_.push_back(std::move(text));
   while (lines_.size() > kKeep) lines_.pop_front();
 }

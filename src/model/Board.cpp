@@ -159,24 +159,41 @@ void Board::shuffle(std::vector<T>& order) {
 
 void Board::replay(const Reading& reading, Deck& deck) {
   // The shuffles only move places, so they move the places of the cards (the deck's own
-  // first, then each record's), and each new card is made once, where it ends up.
-  std::vector<const Card*> records;
-  std::vector<std::uint32_t> places(deck.size());
-  for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<std::uint32_t>(i);
+  // first, then each record's), and each new card is laid once, where it ends up.
+  records_.clear();
+  places_.resize(deck.size());
+  for (std::size_t i = 0; i < places_.size(); ++i) places_[i] = static_cast<std::uint32_t>(i);
   for (const std::optional<Card>& read : reading) {
     if (read) {
-      places.push_back(static_cast<std::uint32_t>(deck.size() + records.size()));
-      records.push_back(&*read);
+      places_.push_back(static_cast<std::uint32_t>(deck.size() + records_.size()));
+      records_.push_back(&*read);
     }
-    shuffle(places);
+    shuffle(places_);
   }
-  Deck shuffled;
-  shuffled.reserve(std::max(places.size(), kDeckRoom));
-  for (std::uint32_t place : places) {
-    shuffled.push_back(place < deck.size() ? deck[place]
-                                           : std::make_shared<Card>(*records[place - deck.size()]));
+  shuffled_.clear();
+  shuffled_.reserve(std::max(places_.size(), kDeckRoom));
+  for (std::uint32_t place : places_) {
+    shuffled_.push_back(place < deck.size() ? deck[place]
+                                            : cardLike(*records_[place - deck.size()]));
   }
-  deck = std::move(shuffled);
+  deck.swap(shuffled_);
+  shuffled_.clear();
+}
+
+std::shared_ptr<Card> Board::cardLike(const Card& record) {
+  if (spareCards_.empty()) return std::make_shared<Card>(record);
+  std::shared_ptr<Card> card = std::move(spareCards_.back());
+  spareCards_.pop_back();
+  *card = record;
+  return card;
+}
+
+void Board::keepSpareCards(Deck& deck) {
+  // A card still held elsewhere (a view of the last game) keeps what it shows.
+  for (std::shared_ptr<Card>& card : deck) {
+    if (card.use_count() == 1) spareCards_.push_back(std::move(card));
+  }
+  deck.clear();
 }
 
 void Board::copyTo(Board& board) const {
@@ -190,8 +207,8 @@ bool Board::copyOnto(Board& board) const {
     *board.items[i] = *items[i];
     board.items[i]->setBoard(&board);
   }
-  board.chances.clear();
-  board.chests.clear();
+  board.keepSpareCards(board.chances);
+  board.keepSpareCards(board.chests);
   board.lastChanceNo = 0;
   board.lastChestNo = 0;
   board.gameType = "newGame";
@@ -200,19 +217,16 @@ bool Board::copyOnto(Board& board) const {
 }
 
 void Board::copySquaresAndDecks(Board& board) const {
-  // The copies' relations point at the copies.
-  auto copyOf = [this, &board](const BoardItem* original) -> BoardItem* {
+  // The copies' relations point at the copies; a square's order is its place on a whole board.
+  auto copyOf = [this, &board](BoardItem* original) -> BoardItem* {
+    const auto hint = static_cast<std::size_t>(original ? original->getBoardOrder() : 0);
+    if (hint < items.size() && items[hint].get() == original) return board.items[hint].get();
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (items[i].get() == original) return board.items[i].get();
     }
     return nullptr;
   };
-  for (auto& copy : board.items) {
-    if (!copy->getRelatedItems()) continue;
-    std::vector<BoardItem*> related;
-    for (const BoardItem* original : *copy->getRelatedItems()) related.push_back(copyOf(original));
-    copy->setRelatedItems(std::move(related));
-  }
+  for (auto& copy : board.items) copy->relinkRelatedItems(copyOf);
   board.breakEvenList = breakEvenList;
   board.breakEvenChanged();
   board.sources = sources;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,8 +49,11 @@ class Board {
   // A square's group code or related squares changed, or the squares themselves.
   void noteRegrouping() {
     noteChange();
-    groupsAsked_.clear();
+    regroupedAt_ = version;
+    if (!groupsAsked_.empty()) groupsAsked_.clear();
   }
+  // The version at the last change of a square's group code or related squares.
+  std::uint64_t regroupedAt() const { return regroupedAt_; }
   // Replaces the squares; each is given this board.
   void setItems(std::vector<std::unique_ptr<BoardItem>> squares);
   // Appends one square, given this board.
@@ -87,6 +91,10 @@ class Board {
   // The last square in board order with that group code, followed by its related squares;
   // none when no square has the code.
   std::optional<std::vector<BoardItem*>> getGroupItems(const std::string& groupCode) const;
+  // The same list without a copy: it stays as it is until the squares' groups change.
+  const std::optional<std::vector<BoardItem*>>& groupItems(const std::string& groupCode) const {
+    return groupOf(groupCode);
+  }
 
   // Readers of "BoardXML/" + is1 + ".xml". True when the file was read completely. A missing
   // or malformed file leaves the board unchanged; a malformed one is logged with its name.
@@ -142,6 +150,10 @@ class Board {
   // One shuffle of a deck being read: the card read just before it, if any.
   using Reading = std::vector<std::optional<Card>>;
   void replay(const Reading& reading, Deck& deck);
+  // A card with the record's face: one of the last game's spare cards where there is one.
+  std::shared_ptr<Card> cardLike(const Card& record);
+  // Empties a deck of the last game, keeping its cards nobody else holds for the next deal.
+  void keepSpareCards(Deck& deck);
   // What copyTo and copyOnto share once the board holds its squares.
   void copySquaresAndDecks(Board& board) const;
   // One draw per step from the last place down to the second.
@@ -153,6 +165,7 @@ class Board {
   Log& log;
   std::vector<std::unique_ptr<BoardItem>> items;
   std::uint64_t version;
+  std::uint64_t regroupedAt_ = 0;
   Deck chances;
   int lastChanceNo = 0;
   Deck chests;
@@ -166,11 +179,17 @@ class Board {
   std::size_t readSize_ = 0;
   Reading chanceReading_;
   Reading chestReading_;
+  // Kept between deals so that laying a board again allocates nothing.
+  std::vector<std::uint32_t> places_;
+  std::vector<const Card*> records_;
+  Deck shuffled_;
+  Deck spareCards_;
   // The board this one is a copy of (copyTo), so that a copy can be laid again.
   const Board* copiedFrom_ = nullptr;
   // The per-group answers the computer player asks for again and again: they change only
   // with the squares' groups and with the break-even records, and are dropped then.
-  mutable std::vector<std::pair<std::string, std::optional<std::vector<BoardItem*>>>> groupsAsked_;
+  // (A deque: the lists handed out stay where they are while other groups are asked for.)
+  mutable std::deque<std::pair<std::string, std::optional<std::vector<BoardItem*>>>> groupsAsked_;
   mutable std::vector<std::pair<std::string, MinFactor>> minFactorsAsked_;
 };
 

@@ -83,13 +83,17 @@ BuildingType BoardItem::getBuildingType4Count(int buildingCount) {
 void BoardItem::changed() {
   if (!board) return;
   board->noteChange();
-  changedAt_ = board->stateVersion();
+  changedAt_ = groupChangedAt_ = board->stateVersion();
+  // The squares relating back read this one's figures.
+  for (BoardItem* item : related(*this)) {
+    if (item) item->groupChangedAt_ = changedAt_;
+  }
 }
 
 void BoardItem::regrouped() {
   if (!board) return;
   board->noteRegrouping();
-  changedAt_ = board->stateVersion();
+  changedAt_ = groupChangedAt_ = board->stateVersion();
 }
 
 BoardItem::BoardItem(Board* board)
@@ -111,12 +115,28 @@ bool BoardItem::groupUnchanged() const {
   return true;
 }
 
+bool BoardItem::relatesBoth() const {
+  for (const BoardItem* item : related(*this)) {
+    if (!item) continue;
+    const std::vector<BoardItem*>& back = related(*item);
+    if (item->board != board || std::find(back.begin(), back.end(), this) == back.end()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 const BoardItem::GroupFigures& BoardItem::workOutGroupFigures() const {
   const std::uint64_t now = boardVersion_ ? *boardVersion_ : kNoFigures;
-  // Most changes of the board are elsewhere: the figures still hold.
-  if (now != kNoFigures && groupUnchanged()) {
-    figuresAt_ = now;
-    return figures_;
+  // Most changes of the board are elsewhere: the figures still hold. In a group relating both
+  // ways every change of it reached groupChangedAt_, so the related squares need no look.
+  if (now != kNoFigures && figuresAt_ != kNoFigures) {
+    const bool bothWays = bothWaysAt_ == board->regroupedAt();
+    if (bothWays ? groupChangedAt_ <= figuresAt_ : groupUnchanged()) {
+      if (!bothWays && relatesBoth()) bothWaysAt_ = board->regroupedAt();
+      figuresAt_ = now;
+      return figures_;
+    }
   }
   const std::vector<BoardItem*>& group = related(*this);
   GroupFigures figures;
@@ -144,6 +164,11 @@ const BoardItem::GroupFigures& BoardItem::workOutGroupFigures() const {
   figures_ = figures;
   // A related square elsewhere would change without this board noting it.
   figuresAt_ = onThisBoard ? now : kNoFigures;
+  if (!onThisBoard || !board) {
+    bothWaysAt_ = kNoFigures;
+  } else if (bothWaysAt_ != board->regroupedAt() && relatesBoth()) {
+    bothWaysAt_ = board->regroupedAt();
+  }
   return figures_;
 }
 
@@ -256,7 +281,7 @@ bool BoardItem::improveItemBuilding4Bot(int homeCount, const std::string& /*soun
   int levels = std::min(homeCount, kHotelCount - getBuildingCount());
   if (levels <= 0) return false;
   int cost = mulInt(buildingCost, levels);
-  if (board) {
+  if (board && board->getLog().wanted()) {
     board->getLog().line("HomeCount:" + std::to_string(levels) + " item:" + name +
                          " Cost:" + std::to_string(cost));
   }

@@ -78,6 +78,9 @@ class BoardItem {
   bool mortgageItem4Bot(Player& player);
 
   Board* getBoard() const { return board; }
+  // The board's version at the square's last change of a figure its rules read (owner, kind,
+  // level, mortgage, group): a check that held at a later version still holds for it.
+  std::uint64_t changedAt() const { return changedAt_; }
   void setBoard(Board* value);
   int getBoardOrder() const { return boardOrder; }
   void setBoardOrder(int value) { boardOrder = value; }
@@ -169,6 +172,13 @@ class BoardItem {
     relatedItems = value;
     regrouped();
   }
+  // Points each related square elsewhere in place (a copied board's squares at the copies).
+  template <class Map>
+  void relinkRelatedItems(Map map) {
+    if (!relatedItems) return;
+    for (BoardItem*& item : *relatedItems) item = map(item);
+    regrouped();
+  }
   void createRelatedItemList(int listCount);
   void addRelatedItem(BoardItem* relatedItem);
   const ItemRect& getPosition() const { return position; }
@@ -202,6 +212,9 @@ class BoardItem {
   const GroupFigures& workOutGroupFigures() const;
   // No square of the group changed since the figures were worked out.
   bool groupUnchanged() const;
+  // Every related square lies on this board and relates back, so that their changes reach
+  // this square's groupChangedAt_.
+  bool relatesBoth() const;
   // Tells the board that a figure read off its squares may differ now.
   void changed();
   // Tells the board that the square's group changed (code or related squares).
@@ -236,6 +249,10 @@ class BoardItem {
   mutable std::uint64_t figuresAt_ = kNoFigures;
   // The board's version at this square's last change.
   std::uint64_t changedAt_ = 0;
+  // The board's version at the last change of this square or of a square relating to it.
+  std::uint64_t groupChangedAt_ = 0;
+  // The board's regrouping at which the group was last found to relate both ways (or none).
+  mutable std::uint64_t bothWaysAt_ = kNoFigures;
   // The board's version, read by the inline check above (the board is only declared here).
   const std::uint64_t* boardVersion_ = nullptr;
 };

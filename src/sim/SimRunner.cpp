@@ -93,6 +93,8 @@ class GameRunner::Runner {
         !GameBoardCreator::checkBoard(*parsed_).empty()) {
       parsed_.reset();
     }
+    // The games' developer lines are read by nobody here.
+    host_.log.setKept(false);
   }
 
   GameResult play(std::uint64_t seed) {

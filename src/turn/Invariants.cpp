@@ -84,17 +84,42 @@ std::string Invariants::check(const Game& game, const TurnState& state) const {
   }
   if (std::string stuck = raisable(game, state); !stuck.empty()) return stuck;
   // The squares' rules read only the squares, the seats and the split groups (which only
-  // grow in a game): while none of them changed since they last held, they still hold.
-  const Squares now{game.board, game.board->stateVersion(), game.players.size(),
-                    game.splitGroups.size()};
-  if (now == squaresHeld_) return "";
-  if (std::string broken = squares(game); !broken.empty()) return broken;
+  // grow in a game): on the same seats and split groups, a square none of whose figures
+  // changed since the rules last held still keeps them.
+  Squares now{
+      game.board, game.board->stateVersion(), {}, game.players.size(), game.splitGroups.size()};
+  for (std::size_t seat = 0; seat < game.players.size() && seat < now.seats.size(); ++seat) {
+    now.seats[seat] = game.players[seat].get();
+  }
+  const bool sameGround = now.sameGround(squaresHeld_);
+  if (sameGround && now.version == squaresHeld_.version) return "";
+  if (std::string broken = squares(game, sameGround ? &squaresHeld_.version : nullptr);
+      !broken.empty()) {
+    return broken;
+  }
   squaresHeld_ = now;
   return "";
 }
 
-std::string Invariants::squares(const Game& game) {
+namespace {
+
+// A square's rules read its own figures and, once built, its group's.
+bool changedSince(const BoardItem& item, std::uint64_t version) {
+  if (item.changedAt() > version) return true;
+  if (item.getBuildingType() == BuildingType::NONE || !item.getRelatedItems()) return false;
+  for (const BoardItem* other : *item.getRelatedItems()) {
+    if (other && (other->getBoard() != item.getBoard() || other->changedAt() > version)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string Invariants::squares(const Game& game, const std::uint64_t* since) {
   for (const auto& item : game.board->getItems()) {
+    if (since && !changedSince(*item, *since)) continue;
     const Player* owner = item->getOwner();
     if (owner) {
       if (!item->isEstate()) return square(*item) + " is owned but is no estate";

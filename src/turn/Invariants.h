@@ -8,6 +8,7 @@ namespace zk {
 
 class Board;
 class Game;
+class Player;
 struct TurnState;
 
 // What must hold between any two steps of a game, checked by the simulator, the scenario
@@ -34,7 +35,9 @@ class Invariants {
   };
   static Cards count(const Game& game, const TurnState* state);
   static std::string raisable(const Game& game, const TurnState& state);
-  static std::string squares(const Game& game);
+  // Every square's rules, or (changedSince) only those of the squares whose figures changed
+  // after that version.
+  static std::string squares(const Game& game, const std::uint64_t* changedSince);
 
   std::array<long long, 4> base_{};
   Cards cards_;
@@ -42,9 +45,15 @@ class Invariants {
   struct Squares {
     const Board* board = nullptr;
     std::uint64_t version = 0;
-    std::size_t seats = 0;
+    std::array<const Player*, 4> seats{};
+    std::size_t seatCount = 0;
     std::size_t splitGroups = 0;
-    bool operator==(const Squares&) const = default;
+    // The same board, seats and split groups: only squares changed since need a look.
+    bool sameGround(const Squares& other) const {
+      return board && board == other.board && seatCount <= seats.size() &&
+             seatCount == other.seatCount && seats == other.seats &&
+             splitGroups == other.splitGroups;
+    }
   };
   mutable Squares squaresHeld_;
 };

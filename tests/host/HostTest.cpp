@@ -69,6 +69,21 @@ TEST(LogTest, KeepsTheNewestLines) {
   EXPECT_FALSE(log.contains("line 903"));
 }
 
+TEST(LogTest, ALogNobodyReadsKeepsNothingUnlessEchoed) {
+  Log log;
+  log.line("kept");
+  log.setKept(false);
+  EXPECT_FALSE(log.wanted());
+  log.line("dropped");
+  EXPECT_EQ(log.lines().size(), 1u) << "the lines kept before stay";
+  log.setEcho(true);
+  EXPECT_TRUE(log.wanted()) << "an echoed line is read on stderr";
+  log.setEcho(false);
+  log.setKept(true);
+  log.line("kept again");
+  EXPECT_EQ(log.lines().back(), "kept again");
+}
+
 TEST(AudioSourceTest, PlayRecordsAndHandsTheClipToThePlayer) {
   AudioSource audio;
   std::vector<std::string> heard;

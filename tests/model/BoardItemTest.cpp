@@ -310,6 +310,15 @@ TEST_F(BoardItemTest, BotBuildsAtMostUpToAHotelAndPaysOnlyForThoseLevels) {
     EXPECT_EQ(p1.getBudget(), 100000 - c.paid) << c.count;
   }
   EXPECT_TRUE(t.log.contains("HomeCount:2 item:board_mossy_lane Cost:2000"));
+  // With a log nobody reads, the build is the same and leaves no line.
+  t.log.clear();
+  t.log.setKept(false);
+  a.setBuildingType(B::NONE);
+  p1.setBudget(100000);
+  EXPECT_TRUE(a.improveItemBuilding4Bot(2));
+  EXPECT_EQ(a.getBuildingType(), B::TWOHOUSES);
+  EXPECT_EQ(p1.getBudget(), 98000);
+  EXPECT_TRUE(t.log.lines().empty());
 }
 
 TEST_F(BoardItemTest, BotSellsAtMostTheBuildingsThereAre) {
@@ -415,6 +424,33 @@ TEST_F(BoardItemTest, GroupQueriesFollowEveryChangeOfARelatedSquare) {
   EXPECT_FALSE(a.isAllOwner()) << "a change the board of a never noted";
   elsewhere.setIsMortgaged(true);
   EXPECT_TRUE(a.isRelatedMortgaged());
+}
+
+// A change of a square relating back reaches its group at once; a square relating one way only
+// is looked at, and so is one whose relations changed since.
+TEST_F(BoardItemTest, GroupQueriesFollowOneWayRelationsAndRelationsChanged) {
+  BoardItem& a = land();
+  BoardItem& b = land();
+  BoardItem& c = land();
+  test::ModelTestBoard::relate({&a, &b});
+  c.addRelatedItem(&a);
+  a.setOwner(&p1);
+  b.setOwner(&p1);
+  c.setOwner(&p1);
+  ASSERT_TRUE(a.isAllOwner());
+  ASSERT_TRUE(c.isAllOwner());
+  ASSERT_TRUE(c.isAllOwner()) << "kept";
+  a.setOwner(&p2);
+  EXPECT_FALSE(c.isAllOwner()) << "a relates not to c, yet c reads a";
+  EXPECT_FALSE(b.isAllOwner());
+  a.setOwner(&p1);
+  ASSERT_TRUE(b.isAllOwner());
+  b.setRelatedItems(std::vector<BoardItem*>{&c});
+  ASSERT_TRUE(a.isAllOwner());
+  b.setIsMortgaged(true);
+  EXPECT_TRUE(a.isRelatedMortgaged()) << "b no longer relates back to a";
+  b.setIsMortgaged(false);
+  EXPECT_FALSE(a.isRelatedMortgaged());
 }
 
 }  // namespace

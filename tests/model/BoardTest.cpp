@@ -94,6 +94,22 @@ TEST_F(BoardTest, GroupItemsFollowEveryRegrouping) {
   EXPECT_FALSE(t.board.getGroupItems("G")) << "the squares replaced";
 }
 
+// The kept list handed out without a copy is the one a copy gives, and it stays in place
+// while the other groups are asked for.
+TEST_F(BoardTest, AGroupHandedOutUncopiedStaysWhileOtherGroupsAreAsked) {
+  BoardItem& one = t.add(ItemType::LAND, "G");
+  BoardItem& two = t.add(ItemType::LAND, "G");
+  test::ModelTestBoard::relate({&one, &two});
+  for (int i = 0; i < 40; ++i) t.add(ItemType::LAND, "H" + std::to_string(i));
+  const std::optional<std::vector<BoardItem*>>& group = t.board.groupItems("G");
+  ASSERT_TRUE(group);
+  EXPECT_EQ(*group, *t.board.getGroupItems("G"));
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(t.board.groupItems("H" + std::to_string(i)));
+  EXPECT_FALSE(t.board.groupItems("none"));
+  EXPECT_EQ(&t.board.groupItems("G"), &group) << "the list handed out is still the kept one";
+  EXPECT_EQ(*group, (std::vector<BoardItem*>{&two, &one}));
+}
+
 TEST_F(BoardTest, ShuffleDrawsOncePerStepFromTheTop) {
   Board::Deck deck;
   for (int i = 0; i < 6; ++i) deck.push_back(card(i));

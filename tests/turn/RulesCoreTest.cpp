@@ -313,5 +313,26 @@ TEST_P(BrokenGames, AreSeenByTheInvariants) {
 
 INSTANTIATE_TEST_SUITE_P(Invariants, BrokenGames, ::testing::ValuesIn(kBroken), CaseName());
 
+// A check looks again only at squares that changed since the last one held, and a built
+// square reads its group: a neighbour's change that breaks it is seen though it stayed as it was.
+TEST(RulesCore, AFaultMadeByANeighbourOfAnUnchangedBuiltSquareIsSeen) {
+  Core c;
+  const Invariants invariants(c.game(), c.state());
+  BoardItem& land = *c.board().getItem(c.first(ItemType::LAND));
+  land.setOwner(&c.player(0));
+  land.setBuildingType(BuildingType::ONEHOUSE);
+  for (BoardItem* other : *land.getRelatedItems()) other->setOwner(&c.player(0));
+  BoardItem& bare = *land.getRelatedItems()->back();
+  ASSERT_EQ(invariants.check(c.game(), c.state()), "");
+  bare.setIsMortgaged(true);
+  const std::string said = invariants.check(c.game(), c.state());
+  EXPECT_NE(said.find("square " + std::to_string(land.getBoardOrder()) +
+                      " has buildings in a mortgaged group"),
+            std::string::npos)
+      << said;
+  bare.setIsMortgaged(false);
+  EXPECT_EQ(invariants.check(c.game(), c.state()), "") << "mended, the group holds again";
+}
+
 }  // namespace
 }  // namespace zk::test
