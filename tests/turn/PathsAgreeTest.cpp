@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/Host.h"
 #include "model/Board.h"
@@ -73,6 +74,19 @@ TEST(SaveEvery, AResumedGameGoesOnAsTheGameNeverSaved) {
   }
 }
 
+// The relations of `copied` name the squares of `original`'s, each a square of `home`.
+void expectSameRelations(const BoardItem& original, const BoardItem& copied, const Board& home) {
+  ASSERT_EQ(original.getRelatedItems().has_value(), copied.getRelatedItems().has_value());
+  if (!original.getRelatedItems()) return;
+  const std::vector<BoardItem*>& x = *original.getRelatedItems();
+  const std::vector<BoardItem*>& y = *copied.getRelatedItems();
+  ASSERT_EQ(x.size(), y.size());
+  for (std::size_t r = 0; r < x.size(); ++r) {
+    EXPECT_EQ(x[r]->getBoardOrder(), y[r]->getBoardOrder());
+    EXPECT_EQ(y[r]->getBoard(), &home) << "points into its own board";
+  }
+}
+
 // A board read once with its decks recorded, copied for a game, is the board reading the
 // files for that game gives: the same squares and relations, the same decks in the same
 // order, after the same draws.
@@ -98,14 +112,7 @@ TEST(BoardCopy, DrawsAndDealsLikeReadingTheFiles) {
         EXPECT_EQ(x.getName(), y.getName());
         EXPECT_EQ(x.getPrice(), y.getPrice());
         EXPECT_EQ(y.getBoard(), &copy);
-        ASSERT_EQ(x.getRelatedItems().has_value(), y.getRelatedItems().has_value());
-        if (!x.getRelatedItems()) continue;
-        ASSERT_EQ(x.getRelatedItems()->size(), y.getRelatedItems()->size());
-        for (std::size_t r = 0; r < x.getRelatedItems()->size(); ++r) {
-          EXPECT_EQ((*x.getRelatedItems())[r]->getBoardOrder(),
-                    (*y.getRelatedItems())[r]->getBoardOrder());
-          EXPECT_EQ((*y.getRelatedItems())[r]->getBoard(), &copy) << "points into the copy";
-        }
+        expectSameRelations(x, y, copy);
       }
       for (CardType type : {CardType::CHANCE, CardType::CHEST}) {
         const bool chance = type == CardType::CHANCE;
@@ -160,14 +167,7 @@ TEST(BoardCopy, ABoardLaidAgainIsAFreshCopy) {
     EXPECT_EQ(x.getIsMortgaged(), y.getIsMortgaged());
     EXPECT_EQ(x.isAllOwner(), y.isAllOwner()) << "kept figures of the last game";
     EXPECT_EQ(x.getMaxGroupBuildingType(), BuildingType::NONE);
-    ASSERT_EQ(x.getRelatedItems().has_value(), y.getRelatedItems().has_value());
-    if (!x.getRelatedItems()) continue;
-    ASSERT_EQ(x.getRelatedItems()->size(), y.getRelatedItems()->size());
-    for (std::size_t r = 0; r < x.getRelatedItems()->size(); ++r) {
-      EXPECT_EQ((*x.getRelatedItems())[r]->getBoardOrder(),
-                (*y.getRelatedItems())[r]->getBoardOrder());
-      EXPECT_EQ((*x.getRelatedItems())[r]->getBoard(), &used);
-    }
+    expectSameRelations(y, x, used);
   }
   EXPECT_EQ(used.getLastChanceNo(), 0);
   EXPECT_EQ(used.getLastChestNo(), 0);
