@@ -38,22 +38,25 @@ class BuildingPlan {
 
  private:
   using GroupFactors = std::vector<std::pair<const std::string*, double>>;
-  // A complete group's lowest break-even factor (`second`, the sort key) and its level, with
-  // the code of one of the board's squares.
-  struct LowestBreakEven {
+  // What the budget reads of one complete group, found in one walk of the player's lands: its
+  // lowest break-even factor (`second`, the sort key) and level, the cost of redeeming its
+  // mortgaged lands (whole per land, and exact), its building cost and buildings.
+  struct GroupFigures {
     const std::string* code;
     double second;
     int count;
+    int redeem;
+    double redeemExact;
+    double buildingCost;
+    int homes;
   };
-  // buildHouseBreakEven over the player's complete-group lands, in their order.
-  void breakEvenOf(const std::vector<BoardItem*>& lands,
-                   std::vector<LowestBreakEven>& factors) const;
+  // The player's complete groups in the order of their first land, with their figures.
+  void groupsOf(const std::vector<BoardItem*>& lands, std::vector<GroupFigures>& groups) const;
 
   BoardStatistics& stats;
   // The lists of calculateBudget4BuildHouse and planFor, reused: they run before every throw.
   GroupFactors exposure_;
-  std::vector<LowestBreakEven> breakEven_;
-  GroupFactors costs_;
+  std::vector<GroupFigures> groups_;
   mutable std::vector<BoardItem*> squares_;
 };
 
