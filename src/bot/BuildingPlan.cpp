@@ -89,8 +89,10 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   return budgets;
 }
 
-void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudgets& result) {
+void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudgets& result,
+                                              std::optional<int>* maxRent) {
   result.clear();
+  if (maxRent) maxRent->reset();
   // Without a complete group there is nothing to budget; only the statistics the queries
   // leave behind are brought up to date, as they would be.
   const BoardStatistics::Squares& lands = stats.getLands(player);
@@ -102,7 +104,9 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
   const double B = player.getBudget();
   const double H = stats.getSumRentByOneTour(&player);
   const double S = stats.getSumRent(player);
-  const double R = stats.calculateMaxRent(player);
+  const int maxRentHere = stats.calculateMaxRent(player);
+  if (maxRent) *maxRent = maxRentHere;
+  const double R = maxRentHere;
   GroupValues& exposure = exposure_;
   exposure = stats.groupExposure(player);
   botmath::sortByValueInPlace(exposure);

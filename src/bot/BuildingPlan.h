@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +27,10 @@ class BuildingPlan {
   BuildingBudgets buildHouseBreakEven(const Player& player) const;
   BuildingBudgets calculateBudget4BuildHouse(const Player& player);
   // The same into `budgets`, whose buffer is reused: the budget is asked before every throw.
-  void calculateBudget4BuildHouse(const Player& player, BuildingBudgets& budgets);
+  // `maxRent`, when given, gets the rent the budget allowed for (none when it asked none), for
+  // the decisions that follow on the same board.
+  void calculateBudget4BuildHouse(const Player& player, BuildingBudgets& budgets,
+                                  std::optional<int>* maxRent = nullptr);
   // Square → buildings to add, from the budgets asked anew. Never past a hotel, only on the
   // player's own unmortgaged squares, and only while the player's cash covers every building
   // planned so far; the placing stops after a pass over the group that places nothing.

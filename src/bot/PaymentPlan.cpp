@@ -208,7 +208,8 @@ OrderedMap<std::string, int> PaymentPlan::sellHouse(const Player& player,
   return result;
 }
 
-std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player) const {
+std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player,
+                                                    std::optional<int> maxRent) const {
   std::vector<BoardItem*> redeem;
   const BoardStatistics::Squares& owned = stats.getLandItem4Player(player);
   // Mostly nothing is mortgaged, and the dearer figures are asked only when needed.
@@ -219,7 +220,7 @@ std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player) const 
     if (!cheapest || cost < *cheapest) cheapest = cost;
   }
   if (!cheapest) return redeem;
-  const int R = stats.calculateMaxRent(player);
+  const int R = maxRent ? *maxRent : stats.calculateMaxRent(player);
   const int B = player.getBudget();
   if (R >= B) return redeem;
   // The building reserve is never negative, so money short of the cheapest redemption before

@@ -102,6 +102,9 @@ TEST(PaymentPlan, RedeemsWhileTheReserveStays) {
   t.p(1).setBudget(80000);
   // 40000 to spend: the first costs 33000, the second 11000 is more than the 7000 left.
   EXPECT_EQ(t.logic.payment.RemoveMortgage(t.p(1)), std::vector<BoardItem*>{&t.sq(21)});
+  // A rent the budget already asked is held back as asked: 40000 of it leaves nothing.
+  EXPECT_TRUE(t.logic.payment.RemoveMortgage(t.p(1), 40000).empty());
+  EXPECT_EQ(t.logic.payment.RemoveMortgage(t.p(1), 0), std::vector<BoardItem*>{&t.sq(21)});
   t.p(1).setBudget(40000);
   EXPECT_TRUE(t.logic.payment.RemoveMortgage(t.p(1)).empty());
   // At the edge of the cheapest redemption (11000), with and without the reserve.
