@@ -188,9 +188,7 @@ class Search {
 
   std::int64_t sumOf(Mask mask) const {
     std::int64_t sum = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (mask & (Mask{1} << i)) sum += v[i];
-    }
+    for (; mask; mask &= mask - 1) sum += v[static_cast<std::size_t>(std::countr_zero(mask))];
     return sum;
   }
 
@@ -240,11 +238,17 @@ MortgageChoice::Mask MortgageChoice::chooseMask(const int* values, std::size_t c
   const int k = static_cast<int>(count);
   Mask best = 0;
   if (!search.next(0, k, amount, kUnbounded, best)) return 0;
-  // Replacements never hold more values than the first cover.
-  search.narrowTo(std::popcount(best));
+  // Replacements never hold more values than the first cover; the tables for that are made
+  // only when a replacement is looked for.
+  const int firstCount = std::popcount(best);
+  bool narrowed = false;
   for (;;) {
     const std::int64_t excess = search.sumOf(best) - amount;
     if (excess <= 0) break;
+    if (!narrowed) {
+      search.narrowTo(firstCount);
+      narrowed = true;
+    }
     Mask better = 0;
     if (!search.next(best, std::popcount(best), amount, amount + excess, better)) break;
     best = better;
