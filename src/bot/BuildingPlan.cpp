@@ -102,7 +102,6 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     return;
   }
   const double B = player.getBudget();
-  const double H = stats.getSumRentByOneTour(&player);
   const double S = stats.getSumRent(player);
   const int maxRentHere = stats.calculateMaxRent(player);
   if (maxRent) *maxRent = maxRentHere;
@@ -136,9 +135,13 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     }
   }
 
-  const double MPN = stats.getMortgagePriceNotInGroup(player);
+  // The mortgage reserve is asked once a group gets that far, the rent share only on the
+  // branches that read it: many budgets are settled without them.
+  std::optional<double> mortgageReserve;
   // No rent on the board at all leaves the share undefined: it counts as below every mark.
-  const double q = botmath::ratio(S, H);
+  auto rentHeavy = [&] {
+    return botmath::ratio(S, stats.getSumRentByOneTour(&player)) >= kRentHeavy;
+  };
   const std::int64_t c678 = stats.diceSeen678();
   const std::size_t oPDL = stats.otherPlayerDiceList.size();
 
@@ -161,6 +164,8 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     }
     const double aI = B - s - t;
     const double aJ = aI - R;
+    if (!mortgageReserve) mortgageReserve = stats.getMortgagePriceNotInGroup(player);
+    const double MPN = *mortgageReserve;
     const double aK = aI + MPN;
     const double aL = aI + MPN - R;
     const double cost = group ? group->buildingCost : 0;
@@ -183,12 +188,12 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
       if (aI < R && p < kExposed) {
         value = 0;
       } else if (aI < R && c678 >= 1) {
-        value = (aK <= R || q >= kRentHeavy) ? 0 : whole(aK - R);
+        value = (aK <= R || rentHeavy()) ? 0 : whole(aK - R);
       } else if (aI < R) {
         if (MPN >= R) {
           value = oPDL >= 3 ? whole(aI) : 0;
         } else {
-          value = q >= kRentHeavy ? 0 : whole(aK - R);
+          value = rentHeavy() ? 0 : whole(aK - R);
         }
       } else if (p >= kExposed) {
         value = aK >= minB + R ? whole(std::min(aK - R, minB)) : whole(aJ);
