@@ -79,11 +79,7 @@ class Reach {
           std::copy(at(b + 1, b + 1), at(b + 1, b + 1) + words, at(b + 1, q));
           continue;
         }
-        std::uint64_t* out = at(b + 1, q);
-        const std::uint64_t* without = at(b, q);
-        const std::uint64_t* with = at(b, q - 1);
-        for (std::size_t w = 0; w < words; ++w) out[w] = without[w];
-        orShifted(out, with, shift);
+        orShifted(at(b + 1, q), at(b, q), at(b, q - 1), shift);
       }
     }
     built = true;
@@ -117,13 +113,16 @@ class Reach {
   const std::uint64_t* at(std::size_t b, std::size_t q) const {
     return &sets[(b * (qMax + 1) + q) * words];
   }
-  void orShifted(std::uint64_t* out, const std::uint64_t* in, std::size_t shift) const {
+  // out = without | (with shifted up by `shift` bits), in one pass.
+  void orShifted(std::uint64_t* out, const std::uint64_t* without, const std::uint64_t* with,
+                 std::size_t shift) const {
     const std::size_t whole = shift / 64;
     const std::size_t part = shift % 64;
-    for (std::size_t w = words; w-- > whole;) {
-      std::uint64_t word = in[w - whole] << part;
-      if (part && w > whole) word |= in[w - whole - 1] >> (64 - part);
-      out[w] |= word;
+    for (std::size_t w = 0; w < words && w < whole; ++w) out[w] = without[w];
+    for (std::size_t w = whole; w < words; ++w) {
+      std::uint64_t word = with[w - whole] << part;
+      if (part && w > whole) word |= with[w - whole - 1] >> (64 - part);
+      out[w] = without[w] | word;
     }
   }
 
@@ -155,10 +154,11 @@ class Search {
     for (std::size_t b = 1; b <= k; ++b) {
       prefix.insert(std::upper_bound(prefix.begin(), prefix.end(), v[b - 1], std::greater<>()),
                     v[b - 1]);
-      for (std::size_t q = 1; q <= k; ++q) {
+      // Only counts up to the prefix's length are read.
+      for (std::size_t q = 1; q <= b; ++q) {
         // With at most q values: the q largest positive ones, or the q most negative.
-        const std::int64_t up = q <= b && prefix[q - 1] > 0 ? prefix[q - 1] : 0;
-        const std::int64_t down = q <= b && prefix[b - q] < 0 ? prefix[b - q] : 0;
+        const std::int64_t up = prefix[q - 1] > 0 ? prefix[q - 1] : 0;
+        const std::int64_t down = prefix[b - q] < 0 ? prefix[b - q] : 0;
         most[b * stride + q] = most[b * stride + q - 1] + up;
         least[b * stride + q] = least[b * stride + q - 1] + down;
       }
