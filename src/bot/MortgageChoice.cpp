@@ -52,8 +52,9 @@ class Reach {
 
   explicit Reach(std::vector<std::uint64_t>& sets) : sets(sets) {}
 
-  // Sets for at most `most` values; a set for more is the set for the prefix's own size.
-  void build(const std::vector<std::int64_t>& values, std::size_t most) {
+  // Sets for at most `most` values; a set for more is the set for the prefix's own size. Sums
+  // of `highest` and more are never asked for and not kept.
+  void build(const std::vector<std::int64_t>& values, std::size_t most, std::int64_t highest) {
     built = false;
     std::int64_t divisor = 0;
     std::int64_t total = 0;
@@ -65,7 +66,7 @@ class Reach {
     if (divisor == 0) divisor = 1;
     if (total / divisor > kMaxUnits) return;
     unit = divisor;
-    units = total / divisor + 1;
+    units = std::min(total, std::max<std::int64_t>(highest, 0)) / divisor + 1;
     words = static_cast<std::size_t>(units + 63) / 64;
     k = values.size();
     qMax = std::min(most, k);
@@ -165,8 +166,10 @@ class Search {
     }
   }
 
-  // From here on only sets of at most `most` values are looked for.
-  void narrowTo(int count) { reach.build(v, static_cast<std::size_t>(count)); }
+  // From here on only sets of at most `count` values and sums below `highest` are looked for.
+  void narrowTo(int count, std::int64_t highest) {
+    reach.build(v, static_cast<std::size_t>(count), highest);
+  }
 
   // The smallest mask above `from` with at most `count` values and a sum in [low, high).
   bool next(Mask from, int count, std::int64_t low, std::int64_t high, Mask& found) {
@@ -238,15 +241,16 @@ MortgageChoice::Mask MortgageChoice::chooseMask(const int* values, std::size_t c
   const int k = static_cast<int>(count);
   Mask best = 0;
   if (!search.next(0, k, amount, kUnbounded, best)) return 0;
-  // Replacements never hold more values than the first cover; the tables for that are made
-  // only when a replacement is looked for.
+  // Replacements never hold more values than the first cover, nor sum to as much; the tables
+  // for that are made only when a replacement is looked for.
   const int firstCount = std::popcount(best);
+  const std::int64_t firstSum = search.sumOf(best);
   bool narrowed = false;
   for (;;) {
     const std::int64_t excess = search.sumOf(best) - amount;
     if (excess <= 0) break;
     if (!narrowed) {
-      search.narrowTo(firstCount);
+      search.narrowTo(firstCount, firstSum);
       narrowed = true;
     }
     Mask better = 0;
