@@ -26,9 +26,16 @@ std::string mortgageKey(const BoardItem& item) {
   return std::to_string(item.getBoardOrder());
 }
 
-bool allDigits(const std::string& text) {
-  return !text.empty() && text.size() <= 3 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// The number of one to three digits from `from` to the end of the key, or -1: read in place,
+// since every plan carried out reads each of its keys.
+int indexIn(const std::string& key, std::size_t from) {
+  if (key.size() <= from || key.size() - from > 3) return -1;
+  int index = 0;
+  for (std::size_t i = from; i < key.size(); ++i) {
+    if (key[i] < '0' || key[i] > '9') return -1;
+    index = index * 10 + (key[i] - '0');
+  }
+  return index;
 }
 
 void mortgageAll(const std::vector<BoardItem*>& squares, PayPlan& plan) {
@@ -42,9 +49,9 @@ int redeemCost(const BoardItem& item) {
 }  // namespace
 
 BoardItem* PaymentPlan::planSquare(const std::string& key) const {
-  const std::string digits = !key.empty() && key[0] == 'X' ? key.substr(1) : key;
-  if (!allDigits(digits)) return nullptr;
-  return stats.board().getItem(std::stoi(digits));
+  const int index = indexIn(key, !key.empty() && key[0] == 'X' ? 1 : 0);
+  if (index < 0) return nullptr;
+  return stats.board().getItem(index);
 }
 
 std::vector<BoardItem*> PaymentPlan::payRentWithMortgage(const BoardStatistics::SquareValues& map,

@@ -11,6 +11,20 @@ PayPlan planOf(std::initializer_list<std::pair<const char*, int>> entries) {
   return plan;
 }
 
+TEST(PaymentPlan, PlanKeysNameTheirSquares) {
+  test::BotBoard t;
+  struct Case {
+    const char* key;
+    int square;  // -1: no square
+  };
+  for (const Case& c : {Case{"12", 12}, Case{"X12", 12}, Case{"0", 0}, Case{"X007", 7},
+                        Case{"007", 7}, Case{"39", 39}, Case{"X", -1}, Case{"", -1},
+                        Case{"b12", -1}, Case{"1234", -1}, Case{"X1a", -1}, Case{"-1", -1}}) {
+    BoardItem* found = t.logic.payment.planSquare(c.key);
+    EXPECT_EQ(found, c.square < 0 ? nullptr : &t.sq(c.square)) << c.key;
+  }
+}
+
 TEST(PaymentPlan, NoPlanWhileTheBudgetCovers) {
   test::BotBoard t;
   t.p(1).setBudget(20000);
