@@ -8,11 +8,11 @@
 #include "bot/BotMath.h"
 #include "bot/GroupOrder.h"
 #include "bot/MortgageChoice.h"
+#include "bot/SameCode.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/IntMath.h"
 #include "model/Player.h"
-#include "model/TuvrikUtils.h"
 
 namespace zk {
 
@@ -120,7 +120,8 @@ void PaymentPlan::placeSales(const Player& player, const std::string& groupCode,
                              PayPlan& plan) {
   const std::optional<std::vector<BoardItem*>>& group = stats.groupItems(groupCode);
   if (!group) return;
-  std::vector<BoardItem*> squares;
+  std::vector<BoardItem*>& squares = saleSquares_;
+  squares.clear();
   // Only the player's own squares can be sold from, whatever the group holds.
   for (BoardItem* square : *group) {
     if (square->getOwner() == &player) squares.push_back(square);
@@ -152,17 +153,16 @@ OrderedMap<std::string, int> PaymentPlan::sellHouse(const Player& player,
     const std::string& code = entry.first->getGroupCode();
     if (std::find(groups.begin(), groups.end(), code) == groups.end()) groups.push_back(code);
   }
-  const OrderedMap<std::string, int> homes = stats.getHomeCounts(player);
-  const auto weights = stats.getDiceProbabilityByGroup(player);
-  const OrderedValueMap exposure =
-      TuvrikUtils::sortByValue(OrderedValueMap(weights.begin(), weights.end()));
+  const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
+  // Each group appears once, so its weight is found in any order.
+  const BoardStatistics::GroupWeights& exposure = stats.groupExposure(player);
   auto exposed = [&exposure](const std::string& g) {
     for (const auto& [code, w] : exposure) {
-      if (code == g) return w >= 0.5;
+      if (sameCode(*code, g)) return w >= 0.5;
     }
     return false;
   };
-  const BoardStatistics::Squares lands = stats.getLands(player);
+  const BoardStatistics::Squares& lands = stats.getLands(player);
   OrderedMap<std::string, int> result;
   int a = 0;
   auto h = [&homes](const std::string& g) { return homes.get(g, 0); };
@@ -291,7 +291,7 @@ std::optional<PayPlan> PaymentPlan::getDebtPlan(const Player& player, int amount
   std::optional<PayPlan> plan = payRent(player, amount);
   if (!plan) return plan;
   int have = addInt(player.getBudget(), planProceeds(player, *plan));
-  const BoardStatistics::Squares owned = stats.getLandItem4Player(player);
+  const BoardStatistics::Squares& owned = stats.getLandItem4Player(player);
   // Buildings first, one at a time from the most built square left.
   while (have < amount) {
     BoardItem* most = nullptr;

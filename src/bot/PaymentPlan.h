@@ -55,6 +55,8 @@ class PaymentPlan {
   void placeSales(const Player& player, const std::string& groupCode, int sales, PayPlan& plan);
 
   BoardStatistics& stats;
+  // placeSales' list, reused: sales are planned on most debts that reach buildings.
+  std::vector<BoardItem*> saleSquares_;
 };
 
 }  // namespace zk
