@@ -32,7 +32,7 @@ BotLogic::BuildPreparation BotLogic::getBuildPreparation(const Player& player) {
 void BotLogic::getBuildPreparation(const Player& player, BuildPreparation& prep) {
   prep.mortgages.clear();
   prep.redeems.clear();
-  building.calculateBudget4BuildHouse(player, prep.budgets);
+  building.calculateBudget4BuildHouse(player, prep.budgets, &prep.maxRent);
   if (prep.budgets.empty()) return;
   double sum = 0;
   for (const auto& entry : prep.budgets) sum += entry.second;

@@ -49,6 +49,8 @@ class BotLogic {
     BuildingBudgets budgets;
     std::vector<BoardItem*> mortgages;
     std::vector<BoardItem*> redeems;
+    // The rent the budgets allowed for, when they asked one.
+    std::optional<int> maxRent;
     bool usedMortgage() const { return !mortgages.empty(); }
   };
   BuildPreparation getBuildPreparation(const Player& player);

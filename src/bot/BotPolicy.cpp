@@ -151,7 +151,8 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       phase_ = Phase::Redeem;
       // The whole plan at once, as its dialog carries it out.
       GameAction build = GameAction::of(ActionKind::BotBuild);
-      if (!budgetsCurrent_) logic_.building.calculateBudget4BuildHouse(player, prep_.budgets);
+      if (!budgetsCurrent_)
+        logic_.building.calculateBudget4BuildHouse(player, prep_.budgets, &prep_.maxRent);
       budgetsCurrent_ = false;
       logic_.building.planFor(player, prep_.budgets, plan_);
       for (const auto& [item, count] : plan_) {
@@ -168,7 +169,8 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
     case Phase::Redeem:
       phase_ = Phase::Throw;
       if (!built_ && !usedMortgage_) {
-        for (const BoardItem* item : logic_.payment.RemoveMortgage(player)) {
+        // Nothing was carried out since the budgets were asked: their rent still holds.
+        for (const BoardItem* item : logic_.payment.RemoveMortgage(player, prep_.maxRent)) {
           queue_.push_back(on(ActionKind::BotRedeem, *item));
         }
       }

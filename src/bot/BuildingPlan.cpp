@@ -25,13 +25,6 @@ constexpr double kRentHeavy = 0.6;
 // from for the whole calculation.
 using GroupValues = std::vector<std::pair<const std::string*, double>>;
 
-const double* valueOf(const GroupValues& values, const std::string& code) {
-  for (const auto& [key, value] : values) {
-    if (sameCode(*key, code)) return &value;
-  }
-  return nullptr;
-}
-
 double sumOf(const BuildingBudgets& budgets) {
   double sum = 0;
   for (const auto& entry : budgets) sum += entry.second;
@@ -57,29 +50,36 @@ struct Decision {
 
 BuildingBudgets BuildingPlan::buildHouseBreakEven(const Player& player) const {
   BuildingBudgets factors;
-  std::vector<LowestBreakEven> found;
-  breakEvenOf(stats.getLands(player), found);
-  for (const LowestBreakEven& group : found) factors.set(*group.code, group.second);
+  std::vector<GroupFigures> found;
+  groupsOf(stats.getLands(player), found);
+  for (const GroupFigures& group : found) factors.set(*group.code, group.second);
   return factors;
 }
 
-void BuildingPlan::breakEvenOf(const std::vector<BoardItem*>& lands,
-                               std::vector<LowestBreakEven>& factors) const {
-  factors.clear();
+void BuildingPlan::groupsOf(const std::vector<BoardItem*>& lands,
+                            std::vector<GroupFigures>& groups) const {
+  groups.clear();
   const Board& board = stats.board();
-  const std::string* previous = nullptr;
+  GroupFigures* current = nullptr;
   for (const BoardItem* item : lands) {
     const std::string& code = item->getGroupCode();
-    // A group's lands mostly follow each other; its answer is the same each time.
-    if (!previous || !sameCode(code, *previous)) {
-      auto at = std::find_if(factors.begin(), factors.end(),
+    // A group's lands mostly follow each other.
+    if (!current || !sameCode(code, *current->code)) {
+      auto at = std::find_if(groups.begin(), groups.end(),
                              [&code](const auto& entry) { return sameCode(*entry.code, code); });
-      if (at == factors.end()) {
-        factors.push_back(
-            {&code, board.getMinBreakEvenFactor(code), board.getMinBuildingCountByBreakEven(code)});
+      if (at == groups.end()) {
+        groups.push_back({&code, board.getMinBreakEvenFactor(code),
+                          board.getMinBuildingCountByBreakEven(code), 0, 0.0,
+                          static_cast<double>(item->getBuildingCost()), 0});
+        at = groups.end() - 1;
       }
+      current = &*at;
     }
-    previous = &code;
+    if (item->getIsMortgaged()) {
+      const double cost = item->getMortgage() * 0.1 + item->getMortgage();
+      current->redeem += botmath::toInt(cost);
+      current->redeemExact += cost;
+    }
   }
 }
 
@@ -89,8 +89,10 @@ BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
   return budgets;
 }
 
-void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudgets& result) {
+void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudgets& result,
+                                              std::optional<int>* maxRent) {
   result.clear();
+  if (maxRent) maxRent->reset();
   // Without a complete group there is nothing to budget; only the statistics the queries
   // leave behind are brought up to date, as they would be.
   const BoardStatistics::Squares& lands = stats.getLands(player);
@@ -100,46 +102,46 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     return;
   }
   const double B = player.getBudget();
-  const double H = stats.getSumRentByOneTour(&player);
   const double S = stats.getSumRent(player);
-  const double R = stats.calculateMaxRent(player);
+  const int maxRentHere = stats.calculateMaxRent(player);
+  if (maxRent) *maxRent = maxRentHere;
+  const double R = maxRentHere;
   GroupValues& exposure = exposure_;
   exposure = stats.groupExposure(player);
   botmath::sortByValueInPlace(exposure);
-  std::vector<LowestBreakEven>& breakEven = breakEven_;
-  breakEvenOf(lands, breakEven);
-  botmath::sortByValueInPlace(breakEven);
+  std::vector<GroupFigures>& groups = groups_;
+  groupsOf(lands, groups);
+  const bool single = groups.size() == 1;
   const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
-  result.reserve(breakEven.size() + exposure.size());
+  for (GroupFigures& group : groups) group.homes = homes.get(*group.code, 0);
+  botmath::sortByValueInPlace(groups);
+  result.reserve(groups.size() + exposure.size());
   double s = 0;
+  // Phase 1 only adds groups, each once: the sum of the budgets runs along.
+  double budgeted = 0;
 
-  for (const LowestBreakEven& group : breakEven) {
+  for (const GroupFigures& group : groups) {
     const std::string& g = *group.code;
-    int redeem = 0;
-    for (const BoardItem* item : lands) {
-      if (item->getIsMortgaged() && sameCode(item->getGroupCode(), g)) {
-        redeem += botmath::toInt(item->getMortgage() * 0.1 + item->getMortgage());
-      }
-    }
-    s += sumOf(result);
+    s += budgeted;
     const int digit = BoardStatistics::groupDigit(g);
     const int k = (digit == 1 || digit == 8) ? 2 : 3;
     const int c = group.count;
-    const int need = std::max(0, c * k - homes.get(g, 0));
+    const int need = std::max(0, c * k - group.homes);
     const int v = BoardStatistics::getBuildHouseValue(g);
-    if ((B - R - s) - redeem >= v * need) result.set(g, static_cast<double>(need) * v);
+    if ((B - R - s) - group.redeem >= v * need) {
+      const double budget = static_cast<double>(need) * v;
+      result.set(g, budget);
+      budgeted += budget;
+    }
   }
 
-  const double MPN = stats.getMortgagePriceNotInGroup(player);
-  GroupValues& costs = costs_;
-  costs.clear();
-  for (const BoardItem* item : lands) {
-    if (!valueOf(costs, item->getGroupCode()))
-      costs.emplace_back(&item->getGroupCode(), item->getBuildingCost());
-  }
+  // The mortgage reserve is asked once a group gets that far, the rent share only on the
+  // branches that read it: many budgets are settled without them.
+  std::optional<double> mortgageReserve;
   // No rent on the board at all leaves the share undefined: it counts as below every mark.
-  const double q = botmath::ratio(S, H);
-  const bool single = costs.size() == 1;
+  auto rentHeavy = [&] {
+    return botmath::ratio(S, stats.getSumRentByOneTour(&player)) >= kRentHeavy;
+  };
   const std::int64_t c678 = stats.diceSeen678();
   const std::size_t oPDL = stats.otherPlayerDiceList.size();
 
@@ -147,15 +149,13 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     const std::string& g = *exposure[index].first;
     const int digit = BoardStatistics::groupDigit(g);
     const double p = exposure[index].second;
-    const int h = homes.get(g, 0);
+    auto found = std::find_if(groups.begin(), groups.end(),
+                              [&g](const GroupFigures& entry) { return sameCode(*entry.code, g); });
+    const GroupFigures* group = found == groups.end() ? nullptr : &*found;
+    const int h = group ? group->homes : homes.get(g, 0);
     const double maxB = BoardStatistics::calculateMaxBudget4House(g, h);
     const double minB = BoardStatistics::calculateMinBudget4House(g, h);
-    double t = 0;
-    for (const BoardItem* item : lands) {
-      if (item->getIsMortgaged() && sameCode(item->getGroupCode(), g)) {
-        t += item->getMortgage() * 0.1 + item->getMortgage();
-      }
-    }
+    const double t = group ? group->redeemExact : 0;
     if (s == 0 && !result.empty()) s = sumOf(result);
     if (result.get(g, 0) > 0) continue;
     if (maxB == 0 && minB == 0) {
@@ -164,10 +164,11 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     }
     const double aI = B - s - t;
     const double aJ = aI - R;
+    if (!mortgageReserve) mortgageReserve = stats.getMortgagePriceNotInGroup(player);
+    const double MPN = *mortgageReserve;
     const double aK = aI + MPN;
     const double aL = aI + MPN - R;
-    const double* groupCost = valueOf(costs, g);
-    const double cost = groupCost ? *groupCost : 0;
+    const double cost = group ? group->buildingCost : 0;
     // Cut to whole buildings of the group, never below 0; a group without a building cost
     // has nothing to cut to.
     auto whole = [cost](double value) {
@@ -187,12 +188,12 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
       if (aI < R && p < kExposed) {
         value = 0;
       } else if (aI < R && c678 >= 1) {
-        value = (aK <= R || q >= kRentHeavy) ? 0 : whole(aK - R);
+        value = (aK <= R || rentHeavy()) ? 0 : whole(aK - R);
       } else if (aI < R) {
         if (MPN >= R) {
           value = oPDL >= 3 ? whole(aI) : 0;
         } else {
-          value = q >= kRentHeavy ? 0 : whole(aK - R);
+          value = rentHeavy() ? 0 : whole(aK - R);
         }
       } else if (p >= kExposed) {
         value = aK >= minB + R ? whole(std::min(aK - R, minB)) : whole(aJ);

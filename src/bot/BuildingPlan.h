@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +27,10 @@ class BuildingPlan {
   BuildingBudgets buildHouseBreakEven(const Player& player) const;
   BuildingBudgets calculateBudget4BuildHouse(const Player& player);
   // The same into `budgets`, whose buffer is reused: the budget is asked before every throw.
-  void calculateBudget4BuildHouse(const Player& player, BuildingBudgets& budgets);
+  // `maxRent`, when given, gets the rent the budget allowed for (none when it asked none), for
+  // the decisions that follow on the same board.
+  void calculateBudget4BuildHouse(const Player& player, BuildingBudgets& budgets,
+                                  std::optional<int>* maxRent = nullptr);
   // Square → buildings to add, from the budgets asked anew. Never past a hotel, only on the
   // player's own unmortgaged squares, and only while the player's cash covers every building
   // planned so far; the placing stops after a pass over the group that places nothing.
@@ -38,22 +42,25 @@ class BuildingPlan {
 
  private:
   using GroupFactors = std::vector<std::pair<const std::string*, double>>;
-  // A complete group's lowest break-even factor (`second`, the sort key) and its level, with
-  // the code of one of the board's squares.
-  struct LowestBreakEven {
+  // What the budget reads of one complete group, found in one walk of the player's lands: its
+  // lowest break-even factor (`second`, the sort key) and level, the cost of redeeming its
+  // mortgaged lands (whole per land, and exact), its building cost and buildings.
+  struct GroupFigures {
     const std::string* code;
     double second;
     int count;
+    int redeem;
+    double redeemExact;
+    double buildingCost;
+    int homes;
   };
-  // buildHouseBreakEven over the player's complete-group lands, in their order.
-  void breakEvenOf(const std::vector<BoardItem*>& lands,
-                   std::vector<LowestBreakEven>& factors) const;
+  // The player's complete groups in the order of their first land, with their figures.
+  void groupsOf(const std::vector<BoardItem*>& lands, std::vector<GroupFigures>& groups) const;
 
   BoardStatistics& stats;
   // The lists of calculateBudget4BuildHouse and planFor, reused: they run before every throw.
   GroupFactors exposure_;
-  std::vector<LowestBreakEven> breakEven_;
-  GroupFactors costs_;
+  std::vector<GroupFigures> groups_;
   mutable std::vector<BoardItem*> squares_;
 };
 

@@ -52,8 +52,9 @@ class Reach {
 
   explicit Reach(std::vector<std::uint64_t>& sets) : sets(sets) {}
 
-  // Sets for at most `most` values; a set for more is the set for the prefix's own size.
-  void build(const std::vector<std::int64_t>& values, std::size_t most) {
+  // Sets for at most `most` values; a set for more is the set for the prefix's own size. Sums
+  // of `highest` and more are never asked for and not kept.
+  void build(const std::vector<std::int64_t>& values, std::size_t most, std::int64_t highest) {
     built = false;
     std::int64_t divisor = 0;
     std::int64_t total = 0;
@@ -65,7 +66,7 @@ class Reach {
     if (divisor == 0) divisor = 1;
     if (total / divisor > kMaxUnits) return;
     unit = divisor;
-    units = total / divisor + 1;
+    units = std::min(total, std::max<std::int64_t>(highest, 0)) / divisor + 1;
     words = static_cast<std::size_t>(units + 63) / 64;
     k = values.size();
     qMax = std::min(most, k);
@@ -79,11 +80,7 @@ class Reach {
           std::copy(at(b + 1, b + 1), at(b + 1, b + 1) + words, at(b + 1, q));
           continue;
         }
-        std::uint64_t* out = at(b + 1, q);
-        const std::uint64_t* without = at(b, q);
-        const std::uint64_t* with = at(b, q - 1);
-        for (std::size_t w = 0; w < words; ++w) out[w] = without[w];
-        orShifted(out, with, shift);
+        orShifted(at(b + 1, q), at(b, q), at(b, q - 1), shift);
       }
     }
     built = true;
@@ -117,13 +114,16 @@ class Reach {
   const std::uint64_t* at(std::size_t b, std::size_t q) const {
     return &sets[(b * (qMax + 1) + q) * words];
   }
-  void orShifted(std::uint64_t* out, const std::uint64_t* in, std::size_t shift) const {
+  // out = without | (with shifted up by `shift` bits), in one pass.
+  void orShifted(std::uint64_t* out, const std::uint64_t* without, const std::uint64_t* with,
+                 std::size_t shift) const {
     const std::size_t whole = shift / 64;
     const std::size_t part = shift % 64;
-    for (std::size_t w = words; w-- > whole;) {
-      std::uint64_t word = in[w - whole] << part;
-      if (part && w > whole) word |= in[w - whole - 1] >> (64 - part);
-      out[w] |= word;
+    for (std::size_t w = 0; w < words && w < whole; ++w) out[w] = without[w];
+    for (std::size_t w = whole; w < words; ++w) {
+      std::uint64_t word = with[w - whole] << part;
+      if (part && w > whole) word |= with[w - whole - 1] >> (64 - part);
+      out[w] = without[w] | word;
     }
   }
 
@@ -155,18 +155,21 @@ class Search {
     for (std::size_t b = 1; b <= k; ++b) {
       prefix.insert(std::upper_bound(prefix.begin(), prefix.end(), v[b - 1], std::greater<>()),
                     v[b - 1]);
-      for (std::size_t q = 1; q <= k; ++q) {
+      // Only counts up to the prefix's length are read.
+      for (std::size_t q = 1; q <= b; ++q) {
         // With at most q values: the q largest positive ones, or the q most negative.
-        const std::int64_t up = q <= b && prefix[q - 1] > 0 ? prefix[q - 1] : 0;
-        const std::int64_t down = q <= b && prefix[b - q] < 0 ? prefix[b - q] : 0;
+        const std::int64_t up = prefix[q - 1] > 0 ? prefix[q - 1] : 0;
+        const std::int64_t down = prefix[b - q] < 0 ? prefix[b - q] : 0;
         most[b * stride + q] = most[b * stride + q - 1] + up;
         least[b * stride + q] = least[b * stride + q - 1] + down;
       }
     }
   }
 
-  // From here on only sets of at most `most` values are looked for.
-  void narrowTo(int count) { reach.build(v, static_cast<std::size_t>(count)); }
+  // From here on only sets of at most `count` values and sums below `highest` are looked for.
+  void narrowTo(int count, std::int64_t highest) {
+    reach.build(v, static_cast<std::size_t>(count), highest);
+  }
 
   // The smallest mask above `from` with at most `count` values and a sum in [low, high).
   bool next(Mask from, int count, std::int64_t low, std::int64_t high, Mask& found) {
@@ -188,9 +191,7 @@ class Search {
 
   std::int64_t sumOf(Mask mask) const {
     std::int64_t sum = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (mask & (Mask{1} << i)) sum += v[i];
-    }
+    for (; mask; mask &= mask - 1) sum += v[static_cast<std::size_t>(std::countr_zero(mask))];
     return sum;
   }
 
@@ -240,11 +241,18 @@ MortgageChoice::Mask MortgageChoice::chooseMask(const int* values, std::size_t c
   const int k = static_cast<int>(count);
   Mask best = 0;
   if (!search.next(0, k, amount, kUnbounded, best)) return 0;
-  // Replacements never hold more values than the first cover.
-  search.narrowTo(std::popcount(best));
+  // Replacements never hold more values than the first cover, nor sum to as much; the tables
+  // for that are made only when a replacement is looked for.
+  const int firstCount = std::popcount(best);
+  const std::int64_t firstSum = search.sumOf(best);
+  bool narrowed = false;
   for (;;) {
     const std::int64_t excess = search.sumOf(best) - amount;
     if (excess <= 0) break;
+    if (!narrowed) {
+      search.narrowTo(firstCount, firstSum);
+      narrowed = true;
+    }
     Mask better = 0;
     if (!search.next(best, std::popcount(best), amount, amount + excess, better)) break;
     best = better;

@@ -8,11 +8,11 @@
 #include "bot/BotMath.h"
 #include "bot/GroupOrder.h"
 #include "bot/MortgageChoice.h"
+#include "bot/SameCode.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/IntMath.h"
 #include "model/Player.h"
-#include "model/TuvrikUtils.h"
 
 namespace zk {
 
@@ -26,9 +26,16 @@ std::string mortgageKey(const BoardItem& item) {
   return std::to_string(item.getBoardOrder());
 }
 
-bool allDigits(const std::string& text) {
-  return !text.empty() && text.size() <= 3 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// The number of one to three digits from `from` to the end of the key, or -1: read in place,
+// since every plan carried out reads each of its keys.
+int indexIn(const std::string& key, std::size_t from) {
+  if (key.size() <= from || key.size() - from > 3) return -1;
+  int index = 0;
+  for (std::size_t i = from; i < key.size(); ++i) {
+    if (key[i] < '0' || key[i] > '9') return -1;
+    index = index * 10 + (key[i] - '0');
+  }
+  return index;
 }
 
 void mortgageAll(const std::vector<BoardItem*>& squares, PayPlan& plan) {
@@ -42,9 +49,9 @@ int redeemCost(const BoardItem& item) {
 }  // namespace
 
 BoardItem* PaymentPlan::planSquare(const std::string& key) const {
-  const std::string digits = !key.empty() && key[0] == 'X' ? key.substr(1) : key;
-  if (!allDigits(digits)) return nullptr;
-  return stats.board().getItem(std::stoi(digits));
+  const int index = indexIn(key, !key.empty() && key[0] == 'X' ? 1 : 0);
+  if (index < 0) return nullptr;
+  return stats.board().getItem(index);
 }
 
 std::vector<BoardItem*> PaymentPlan::payRentWithMortgage(const BoardStatistics::SquareValues& map,
@@ -113,7 +120,8 @@ void PaymentPlan::placeSales(const Player& player, const std::string& groupCode,
                              PayPlan& plan) {
   const std::optional<std::vector<BoardItem*>>& group = stats.groupItems(groupCode);
   if (!group) return;
-  std::vector<BoardItem*> squares;
+  std::vector<BoardItem*>& squares = saleSquares_;
+  squares.clear();
   // Only the player's own squares can be sold from, whatever the group holds.
   for (BoardItem* square : *group) {
     if (square->getOwner() == &player) squares.push_back(square);
@@ -145,17 +153,16 @@ OrderedMap<std::string, int> PaymentPlan::sellHouse(const Player& player,
     const std::string& code = entry.first->getGroupCode();
     if (std::find(groups.begin(), groups.end(), code) == groups.end()) groups.push_back(code);
   }
-  const OrderedMap<std::string, int> homes = stats.getHomeCounts(player);
-  const auto weights = stats.getDiceProbabilityByGroup(player);
-  const OrderedValueMap exposure =
-      TuvrikUtils::sortByValue(OrderedValueMap(weights.begin(), weights.end()));
+  const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
+  // Each group appears once, so its weight is found in any order.
+  const BoardStatistics::GroupWeights& exposure = stats.groupExposure(player);
   auto exposed = [&exposure](const std::string& g) {
     for (const auto& [code, w] : exposure) {
-      if (code == g) return w >= 0.5;
+      if (sameCode(*code, g)) return w >= 0.5;
     }
     return false;
   };
-  const BoardStatistics::Squares lands = stats.getLands(player);
+  const BoardStatistics::Squares& lands = stats.getLands(player);
   OrderedMap<std::string, int> result;
   int a = 0;
   auto h = [&homes](const std::string& g) { return homes.get(g, 0); };
@@ -208,7 +215,8 @@ OrderedMap<std::string, int> PaymentPlan::sellHouse(const Player& player,
   return result;
 }
 
-std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player) const {
+std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player,
+                                                    std::optional<int> maxRent) const {
   std::vector<BoardItem*> redeem;
   const BoardStatistics::Squares& owned = stats.getLandItem4Player(player);
   // Mostly nothing is mortgaged, and the dearer figures are asked only when needed.
@@ -219,7 +227,7 @@ std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player) const 
     if (!cheapest || cost < *cheapest) cheapest = cost;
   }
   if (!cheapest) return redeem;
-  const int R = stats.calculateMaxRent(player);
+  const int R = maxRent ? *maxRent : stats.calculateMaxRent(player);
   const int B = player.getBudget();
   if (R >= B) return redeem;
   // The building reserve is never negative, so money short of the cheapest redemption before
@@ -283,7 +291,7 @@ std::optional<PayPlan> PaymentPlan::getDebtPlan(const Player& player, int amount
   std::optional<PayPlan> plan = payRent(player, amount);
   if (!plan) return plan;
   int have = addInt(player.getBudget(), planProceeds(player, *plan));
-  const BoardStatistics::Squares owned = stats.getLandItem4Player(player);
+  const BoardStatistics::Squares& owned = stats.getLandItem4Player(player);
   // Buildings first, one at a time from the most built square left.
   while (have < amount) {
     BoardItem* most = nullptr;

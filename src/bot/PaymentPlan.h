@@ -31,7 +31,9 @@ class PaymentPlan {
   // Group-level sales ("b" and an index → 0 mortgages that square; a group code → n sales).
   OrderedMap<std::string, int> sellHouse(const Player& player,
                                          const BoardStatistics::SquareValues& map, int rentValue);
-  std::vector<BoardItem*> RemoveMortgage(const Player& player) const;
+  // `maxRent`, when given, is calculateMaxRent as just asked on this board.
+  std::vector<BoardItem*> RemoveMortgage(const Player& player,
+                                         std::optional<int> maxRent = std::nullopt) const;
   // 0 stay and throw for doubles, 1 pay the fine, 2 use a jail card.
   int jailDesicion(const Player& player);
 
@@ -53,6 +55,8 @@ class PaymentPlan {
   void placeSales(const Player& player, const std::string& groupCode, int sales, PayPlan& plan);
 
   BoardStatistics& stats;
+  // placeSales' list, reused: sales are planned on most debts that reach buildings.
+  std::vector<BoardItem*> saleSquares_;
 };
 
 }  // namespace zk

@@ -11,6 +11,20 @@ PayPlan planOf(std::initializer_list<std::pair<const char*, int>> entries) {
   return plan;
 }
 
+TEST(PaymentPlan, PlanKeysNameTheirSquares) {
+  test::BotBoard t;
+  struct Case {
+    const char* key;
+    int square;  // -1: no square
+  };
+  for (const Case& c : {Case{"12", 12}, Case{"X12", 12}, Case{"0", 0}, Case{"X007", 7},
+                        Case{"007", 7}, Case{"39", 39}, Case{"X", -1}, Case{"", -1},
+                        Case{"b12", -1}, Case{"1234", -1}, Case{"X1a", -1}, Case{"-1", -1}}) {
+    BoardItem* found = t.logic.payment.planSquare(c.key);
+    EXPECT_EQ(found, c.square < 0 ? nullptr : &t.sq(c.square)) << c.key;
+  }
+}
+
 TEST(PaymentPlan, NoPlanWhileTheBudgetCovers) {
   test::BotBoard t;
   t.p(1).setBudget(20000);
@@ -102,6 +116,9 @@ TEST(PaymentPlan, RedeemsWhileTheReserveStays) {
   t.p(1).setBudget(80000);
   // 40000 to spend: the first costs 33000, the second 11000 is more than the 7000 left.
   EXPECT_EQ(t.logic.payment.RemoveMortgage(t.p(1)), std::vector<BoardItem*>{&t.sq(21)});
+  // A rent the budget already asked is held back as asked: 40000 of it leaves nothing.
+  EXPECT_TRUE(t.logic.payment.RemoveMortgage(t.p(1), 40000).empty());
+  EXPECT_EQ(t.logic.payment.RemoveMortgage(t.p(1), 0), std::vector<BoardItem*>{&t.sq(21)});
   t.p(1).setBudget(40000);
   EXPECT_TRUE(t.logic.payment.RemoveMortgage(t.p(1)).empty());
   // At the edge of the cheapest redemption (11000), with and without the reserve.

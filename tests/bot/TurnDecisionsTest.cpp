@@ -37,6 +37,7 @@ TEST(BuildingPlan, NoCompleteGroupNoBudgetNoPlan) {
   EXPECT_TRUE(t.logic.building.calculateBudget4BuildHouse(t.p(1)).empty());
   EXPECT_TRUE(t.logic.building.buildHouse(t.p(1)).empty());
   EXPECT_TRUE(t.logic.getBuildPreparation(t.p(1)).budgets.empty());
+  EXPECT_FALSE(t.logic.getBuildPreparation(t.p(1)).maxRent);
 }
 
 TEST(BuildingPlan, PhaseOneBuildsTheGroupToItsBestCount) {
@@ -47,6 +48,9 @@ TEST(BuildingPlan, PhaseOneBuildsTheGroupToItsBestCount) {
   EXPECT_EQ(t.logic.building.calculateBudget4BuildHouse(t.p(1)).get("3"), 90000);
   const BuildPlan plan = t.logic.building.buildHouse(t.p(1));
   for (int order : {11, 13, 14}) EXPECT_EQ(plan.get(&t.sq(order), 0), 3) << order;
+  // The rent allowed for is handed on to the redemptions that may follow.
+  EXPECT_EQ(t.logic.getBuildPreparation(t.p(1)).maxRent,
+            t.logic.statistics.calculateMaxRent(t.p(1)));
 }
 
 // However large the budget, no square is planned past a hotel, and the plan never spends more
