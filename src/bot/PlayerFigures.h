@@ -15,7 +15,8 @@ class Player;
 
 // What the board statistics have worked out for one player on one state of the board. A
 // decision asks the same few figures dozens of times while the board stands still; each is
-// computed on its first question and kept until the board changes.
+// computed on its first question and kept until the board changes, or, for those that read
+// only who owns what, until ownership changes.
 struct PlayerFigures {
   using Squares = std::vector<BoardItem*>;
   using SquareValues = OrderedMap<BoardItem*, int>;
@@ -47,12 +48,24 @@ struct PlayerFigures {
 
   bool has(Figure figure) const { return (known >> figure) & 1U; }
   void mark(Figure figure) { known |= 1U << figure; }
-  // The board changed: every figure is asked anew; the buffers are kept for reuse.
-  void forget() {
+  // The board changed: the figures are asked anew (with `owners`, those of ownership alone
+  // too); the buffers are kept for reuse.
+  void forget(bool owners) {
+    if (!owners) {
+      known &= kOwnershipOnly;
+      return;
+    }
     known = 0;
     itemTypes.assign(itemTypes.size(), kUnknownType);
     groupsKnown = 0;
   }
+
+  // The figures read off owners, squares' kinds and groups alone (as are itemTypes and
+  // groups): no building, mortgage, price or rent.
+  static constexpr std::uint32_t kOwnershipOnly =
+      1U << LandItems | 1U << Lands | 1U << NotInGroup | 1U << OwnerGroups | 1U << CountLandItems |
+      1U << CountLandGroups | 1U << AvmCount | 1U << LandStatus | 1U << LandStatusWCode |
+      1U << LandNotOwner;
 
   static constexpr std::int8_t kUnknownType = -1;
 

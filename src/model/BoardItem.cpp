@@ -86,6 +86,12 @@ void BoardItem::changed() {
   changedAt_ = board->stateVersion();
 }
 
+void BoardItem::ownerChanged() {
+  if (!board) return;
+  board->noteOwnershipChange();
+  changedAt_ = board->stateVersion();
+}
+
 void BoardItem::regrouped() {
   if (!board) return;
   board->noteRegrouping();
@@ -201,7 +207,7 @@ bool BoardItem::buyItem(Player& player) {
 bool BoardItem::buyItem(Player& player, int payment) {
   if (owner || !isEstate()) return false;
   owner = &player;
-  changed();
+  ownerChanged();
   player.setExpense(payment);
   return true;
 }
