@@ -369,9 +369,15 @@ double BoardStatistics::getSumRent(const Player& player) {
 
 double BoardStatistics::getSumRentByOneTour(const Player* player) const {
   return remember(player, PlayerFigures::SumRentByOneTour, &PlayerFigures::sumRentByOneTour, [&] {
+    const Squares& owned = refill(nullptr, PlayerFigures::OwnedSquares,
+                                  &PlayerFigures::ownedSquares, [&](Squares& squares) {
+                                    for (const auto& item : board().getItems()) {
+                                      if (item->getOwner()) squares.push_back(item.get());
+                                    }
+                                  });
     double sum = 0;
-    for (const auto& item : board().getItems()) {
-      if (!item->getOwner() || item->getOwner() == player || item->getIsMortgaged()) continue;
+    for (const BoardItem* item : owned) {
+      if (item->getOwner() == player || item->getIsMortgaged()) continue;
       sum += currentRent(*item);
     }
     return sum;

@@ -42,6 +42,7 @@ struct PlayerFigures {
     LandStatusWCode,
     HomeCounts,
     LandNotOwner,
+    OwnedSquares,
   };
 
   explicit PlayerFigures(const Player* owner) : player(owner) {}
@@ -65,7 +66,7 @@ struct PlayerFigures {
   static constexpr std::uint32_t kOwnershipOnly =
       1U << LandItems | 1U << Lands | 1U << NotInGroup | 1U << OwnerGroups | 1U << CountLandItems |
       1U << CountLandGroups | 1U << AvmCount | 1U << LandStatus | 1U << LandStatusWCode |
-      1U << LandNotOwner;
+      1U << LandNotOwner | 1U << OwnedSquares;
 
   static constexpr std::int8_t kUnknownType = -1;
 
@@ -95,6 +96,8 @@ struct PlayerFigures {
   // asked. A deque keeps what is handed out in place while more groups are asked; its
   // entries are reused once the board changes.
   int landNotOwner = 0;
+  // Every square with an owner, in board order: the rent sums walk only these.
+  Squares ownedSquares;
   std::deque<std::pair<std::string, std::optional<Squares>>> groups;
   std::size_t groupsKnown = 0;
   // getItemType4Owner of each square, by its place on the board.
