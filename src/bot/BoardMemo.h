@@ -11,8 +11,9 @@ namespace zk {
 
 // Figures worked out from the board alone, kept per player (none for the whole board) until
 // the board changes. `Figures` holds its `player`, says which figures it `has`, can `mark` one
-// and `forget` them all. Each player's figures stay in their own place, so what is handed out
-// for one player stays valid while another player's figures are worked out.
+// and `forget(owners)` them: all when ownership changed (Board::ownershipVersion), else only
+// those that read more than who owns what. Each player's figures stay in their own place, so
+// what is handed out for one player stays valid while another player's figures are worked out.
 template <typename Figures>
 class BoardMemo {
  public:
@@ -38,9 +39,11 @@ class BoardMemo {
         slots_.clear();
         byNumber_.fill(nullptr);
       }
-      for (auto& figures : slots_) figures->forget();
+      const bool owners = &board != board_ || board.ownershipVersion() != owners_;
+      for (auto& figures : slots_) figures->forget(owners);
       board_ = &board;
       version_ = board.stateVersion();
+      owners_ = board.ownershipVersion();
     }
     // A player's figures are found by its number (the whole board's at 0), the list walked
     // only on a miss.
@@ -66,6 +69,7 @@ class BoardMemo {
   mutable std::array<Figures*, 9> byNumber_{};
   mutable const Board* board_ = nullptr;
   mutable std::uint64_t version_ = 0;
+  mutable std::uint64_t owners_ = 0;
 };
 
 // The figure in `slot`, computed on its first question for this state of the board.

@@ -102,10 +102,7 @@ std::int64_t BoardStatistics::diceSeen(int distance) const {
   return myDiceCounts[static_cast<std::size_t>(distance)];
 }
 
-PlayerFigures& BoardStatistics::ownedFigures(const Player& player) const {
-  PlayerFigures& figures = figuresOf(&player);
-  // The three are always worked out together.
-  if (figures.has(PlayerFigures::Lands)) return figures;
+void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player) const {
   // One walk for the player's squares, its land count and its complete groups, into the
   // buffers of the last state of the board.
   figures.landItems.clear();
@@ -129,19 +126,6 @@ PlayerFigures& BoardStatistics::ownedFigures(const Player& player) const {
   figures.mark(PlayerFigures::LandItems);
   figures.mark(PlayerFigures::CountLandItems);
   figures.mark(PlayerFigures::Lands);
-  return figures;
-}
-
-const BoardStatistics::Squares& BoardStatistics::getLandItem4Player(const Player& player) const {
-  return ownedFigures(player).landItems;
-}
-
-const BoardStatistics::Squares& BoardStatistics::getLands(const Player& player) const {
-  return ownedFigures(player).lands;
-}
-
-int BoardStatistics::getCountLandItem4Player(const Player& player) const {
-  return ownedFigures(player).countLandItems;
 }
 
 int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
@@ -385,9 +369,15 @@ double BoardStatistics::getSumRent(const Player& player) {
 
 double BoardStatistics::getSumRentByOneTour(const Player* player) const {
   return remember(player, PlayerFigures::SumRentByOneTour, &PlayerFigures::sumRentByOneTour, [&] {
+    const Squares& owned = refill(nullptr, PlayerFigures::OwnedSquares,
+                                  &PlayerFigures::ownedSquares, [&](Squares& squares) {
+                                    for (const auto& item : board().getItems()) {
+                                      if (item->getOwner()) squares.push_back(item.get());
+                                    }
+                                  });
     double sum = 0;
-    for (const auto& item : board().getItems()) {
-      if (!item->getOwner() || item->getOwner() == player || item->getIsMortgaged()) continue;
+    for (const BoardItem* item : owned) {
+      if (item->getOwner() == player || item->getIsMortgaged()) continue;
       sum += currentRent(*item);
     }
     return sum;

@@ -34,9 +34,14 @@ class BoardStatistics {
 
   // The figures below that depend only on the board are kept until it changes; a list or map
   // handed out stays valid until then.
-  const Squares& getLandItem4Player(const Player& player) const;
-  const Squares& getLands(const Player& player) const;
-  int getCountLandItem4Player(const Player& player) const;
+  // Asked tens of thousands of times a game, mostly while kept: inline, to the kept lists.
+  const Squares& getLandItem4Player(const Player& player) const {
+    return ownedFigures(player).landItems;
+  }
+  const Squares& getLands(const Player& player) const { return ownedFigures(player).lands; }
+  int getCountLandItem4Player(const Player& player) const {
+    return ownedFigures(player).countLandItems;
+  }
   int getCountLandGrup4Player(const Player& player) const;
   int getLandNotOwner() const;
   const Squares& getNotInGroup(const Player& player) const;
@@ -132,8 +137,14 @@ class BoardStatistics {
     return findFigures(player);
   }
   PlayerFigures& findFigures(const Player* player) const;
-  // The figures with the player's squares, land count and complete groups worked out.
-  PlayerFigures& ownedFigures(const Player& player) const;
+  // The figures with the player's squares, land count and complete groups worked out (the
+  // three always together); the walk of the board is out of line.
+  PlayerFigures& ownedFigures(const Player& player) const {
+    PlayerFigures& figures = figuresOf(&player);
+    if (!figures.has(PlayerFigures::Lands)) workOutOwned(figures, player);
+    return figures;
+  }
+  void workOutOwned(PlayerFigures& figures, const Player& player) const;
   template <typename T, typename Compute>
   const T& remember(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                     Compute compute) const;

@@ -60,7 +60,7 @@ class EstateValuation {
       SwapFactor part;
     };
     explicit SwapFactors(const Player* owner) : player(owner) {}
-    void forget() {
+    void forget(bool /*owners*/) {
       ++generation;
       side.reset();
     }

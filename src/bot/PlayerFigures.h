@@ -15,7 +15,8 @@ class Player;
 
 // What the board statistics have worked out for one player on one state of the board. A
 // decision asks the same few figures dozens of times while the board stands still; each is
-// computed on its first question and kept until the board changes.
+// computed on its first question and kept until the board changes, or, for those that read
+// only who owns what, until ownership changes.
 struct PlayerFigures {
   using Squares = std::vector<BoardItem*>;
   using SquareValues = OrderedMap<BoardItem*, int>;
@@ -41,18 +42,31 @@ struct PlayerFigures {
     LandStatusWCode,
     HomeCounts,
     LandNotOwner,
+    OwnedSquares,
   };
 
   explicit PlayerFigures(const Player* owner) : player(owner) {}
 
   bool has(Figure figure) const { return (known >> figure) & 1U; }
   void mark(Figure figure) { known |= 1U << figure; }
-  // The board changed: every figure is asked anew; the buffers are kept for reuse.
-  void forget() {
+  // The board changed: the figures are asked anew (with `owners`, those of ownership alone
+  // too); the buffers are kept for reuse.
+  void forget(bool owners) {
+    if (!owners) {
+      known &= kOwnershipOnly;
+      return;
+    }
     known = 0;
     itemTypes.assign(itemTypes.size(), kUnknownType);
     groupsKnown = 0;
   }
+
+  // The figures read off owners, squares' kinds and groups alone (as are itemTypes and
+  // groups): no building, mortgage, price or rent.
+  static constexpr std::uint32_t kOwnershipOnly =
+      1U << LandItems | 1U << Lands | 1U << NotInGroup | 1U << OwnerGroups | 1U << CountLandItems |
+      1U << CountLandGroups | 1U << AvmCount | 1U << LandStatus | 1U << LandStatusWCode |
+      1U << LandNotOwner | 1U << OwnedSquares;
 
   static constexpr std::int8_t kUnknownType = -1;
 
@@ -82,6 +96,8 @@ struct PlayerFigures {
   // asked. A deque keeps what is handed out in place while more groups are asked; its
   // entries are reused once the board changes.
   int landNotOwner = 0;
+  // Every square with an owner, in board order: the rent sums walk only these.
+  Squares ownedSquares;
   std::deque<std::pair<std::string, std::optional<Squares>>> groups;
   std::size_t groupsKnown = 0;
   // getItemType4Owner of each square, by its place on the board.

@@ -9,6 +9,7 @@
 #include "bot/BotMath.h"
 #include "bot/EstateValuation.h"
 #include "bot/ItemComparators.h"
+#include "bot/SameCode.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Player.h"
@@ -109,10 +110,11 @@ BoardItem* TradePlanner::getSelectItem4SwapInList(const Squares& list, const Pla
 
 void TradePlanner::RemoveGroupItem4List(Squares& list, const BoardItem& item) {
   const std::string& group = item.getGroupCode();
-  list.erase(
-      std::remove_if(list.begin(), list.end(),
-                     [&group](const BoardItem* square) { return square->getGroupCode() == group; }),
-      list.end());
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&group](const BoardItem* square) {
+                              return sameCode(square->getGroupCode(), group);
+                            }),
+             list.end());
 }
 
 void TradePlanner::RemoveSwapItems4List(Squares& list, const Squares& swapItems) {
@@ -120,7 +122,7 @@ void TradePlanner::RemoveSwapItems4List(Squares& list, const Squares& swapItems)
                             [&swapItems](const BoardItem* square) {
                               return std::any_of(
                                   swapItems.begin(), swapItems.end(), [square](const BoardItem* s) {
-                                    return s->getGroupCode() == square->getGroupCode();
+                                    return sameCode(s->getGroupCode(), square->getGroupCode());
                                   });
                             }),
              list.end());

@@ -57,15 +57,16 @@ class TradePlanner {
   int combinedType(const Squares& squares, const Player& player) const;
 
   // The squares getSwapItems4Group found for one player: the walk of the board once, and each
-  // sort order of it. A changed board marks them stale and keeps their buffers for reuse.
+  // sort order of it. A changed board marks the orders stale (they read prices and break-even
+  // figures), a change of ownership the walk too; the buffers are kept for reuse.
   struct SortedCandidates {
     struct Sorted {
       bool fresh = false;
       Squares squares;
     };
     explicit SortedCandidates(const Player* owner) : player(owner) {}
-    void forget() {
-      walked = false;
+    void forget(bool owners) {
+      if (owners) walked = false;
       for (auto& [sortType, sorted] : bySort) sorted->fresh = false;
     }
     const Player* player;

@@ -46,9 +46,17 @@ class Board {
   // (A reference: a square keeps where to read it.)
   const std::uint64_t& stateVersion() const { return version; }
   void noteChange() { ++version; }
+  // Moves only with who owns what, a square's kind and the groups (a change of stateVersion
+  // too), not with buildings, mortgages or prices: figures of ownership alone outlive those.
+  std::uint64_t ownershipVersion() const { return owners_; }
+  // An owner or a square's kind changed.
+  void noteOwnershipChange() {
+    noteChange();
+    owners_ = version;
+  }
   // A square's group code or related squares changed, or the squares themselves.
   void noteRegrouping() {
-    noteChange();
+    noteOwnershipChange();
     regroupedAt_ = version;
     if (!groupsAsked_.empty()) groupsAsked_.clear();
   }
@@ -166,6 +174,8 @@ class Board {
   std::vector<std::unique_ptr<BoardItem>> items;
   std::uint64_t version;
   std::uint64_t regroupedAt_ = 0;
+  // The version at the last change of ownership: as far from other boards' as version.
+  std::uint64_t owners_ = version;
   Deck chances;
   int lastChanceNo = 0;
   Deck chests;

@@ -90,6 +90,12 @@ void BoardItem::changed() {
   }
 }
 
+void BoardItem::ownerChanged() {
+  if (!board) return;
+  board->noteOwnershipChange();
+  changedAt_ = board->stateVersion();
+}
+
 void BoardItem::regrouped() {
   if (!board) return;
   board->noteRegrouping();
@@ -226,7 +232,7 @@ bool BoardItem::buyItem(Player& player) {
 bool BoardItem::buyItem(Player& player, int payment) {
   if (owner || !isEstate()) return false;
   owner = &player;
-  changed();
+  ownerChanged();
   player.setExpense(payment);
   return true;
 }

@@ -87,7 +87,7 @@ class BoardItem {
   ItemType getType() const { return type; }
   void setType(ItemType value) {
     type = value;
-    changed();
+    ownerChanged();
   }
   const std::string& getGroupCode() const { return groupCode; }
   void setGroupCode(const std::string& value) {
@@ -164,7 +164,7 @@ class BoardItem {
   Player* getOwner() const { return owner; }
   void setOwner(Player* value) {
     owner = value;
-    changed();
+    ownerChanged();
   }
   // The other squares of the group in relation-file order; none until loaded.
   const std::optional<std::vector<BoardItem*>>& getRelatedItems() const { return relatedItems; }
@@ -217,6 +217,8 @@ class BoardItem {
   bool relatesBoth() const;
   // Tells the board that a figure read off its squares may differ now.
   void changed();
+  // The same, for a change of the owner or of the square's kind.
+  void ownerChanged();
   // Tells the board that the square's group changed (code or related squares).
   void regrouped();
 
