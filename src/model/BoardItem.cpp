@@ -83,17 +83,21 @@ BuildingType BoardItem::getBuildingType4Count(int buildingCount) {
 void BoardItem::changed() {
   if (!board) return;
   board->noteChange();
-  changedAt_ = groupChangedAt_ = board->stateVersion();
-  // The squares relating back read this one's figures.
-  for (BoardItem* item : related(*this)) {
-    if (item) item->groupChangedAt_ = changedAt_;
-  }
+  markChanged();
 }
 
 void BoardItem::ownerChanged() {
   if (!board) return;
   board->noteOwnershipChange();
-  changedAt_ = board->stateVersion();
+  markChanged();
+}
+
+void BoardItem::markChanged() {
+  changedAt_ = groupChangedAt_ = board->stateVersion();
+  // The squares relating back read this one's figures.
+  for (BoardItem* item : related(*this)) {
+    if (item) item->groupChangedAt_ = changedAt_;
+  }
 }
 
 void BoardItem::regrouped() {

@@ -219,6 +219,8 @@ class BoardItem {
   void changed();
   // The same, for a change of the owner or of the square's kind.
   void ownerChanged();
+  // After either note: this square's and its group's kept figures are asked anew.
+  void markChanged();
   // Tells the board that the square's group changed (code or related squares).
   void regrouped();
 
