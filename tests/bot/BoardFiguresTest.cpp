@@ -40,14 +40,7 @@ std::string figuresOf(const BoardStatistics& stats, const Player& player) {
   }
   out << "homes:";
   for (const auto& [code, count] : stats.getHomeCounts(player)) out << ' ' << code << '=' << count;
-  out << "\nstatus:";
-  for (const auto& [type, count] : stats.getLandStatus4Player(player))
-    out << ' ' << type << '=' << count;
-  for (const auto& [code, type] : stats.getLandStatusWCode4Player(player))
-    out << ' ' << code << ':' << type;
-  out << "\ntypes:";
-  for (const auto& item : stats.board().getItems())
-    out << ' ' << stats.getItemType4Owner(*item, player);
+  test::writeOwnershipTypes(out, stats, player);
   out << "\ngroup 3:";
   if (const auto& group = stats.groupItems("3")) {
     for (const BoardItem* item : *group) out << ' ' << item->getBoardOrder();

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "bot/BotLogic.h"
@@ -52,5 +53,19 @@ struct BotBoard {
   BotLogic logic{game};
   bool loaded = false;
 };
+
+// How the player stands on each square: its ownership counts by type and group, and the
+// type of every square, one line each after a line break.
+inline void writeOwnershipTypes(std::ostream& out, const BoardStatistics& stats,
+                                const Player& player) {
+  out << "\nstatus:";
+  for (const auto& [type, count] : stats.getLandStatus4Player(player))
+    out << ' ' << type << '=' << count;
+  for (const auto& [code, type] : stats.getLandStatusWCode4Player(player))
+    out << ' ' << code << ':' << type;
+  out << "\ntypes:";
+  for (const auto& item : stats.board().getItems())
+    out << ' ' << stats.getItemType4Owner(*item, player);
+}
 
 }  // namespace zk::test

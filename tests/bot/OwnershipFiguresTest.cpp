@@ -31,14 +31,8 @@ std::string describe(const BotLogic& logic, const Player& player) {
   for (const std::string& code : stats.getOwnerGroup4Player(player)) out << ' ' << code;
   out << "\ncounts: " << stats.getCountLandItem4Player(player) << ' '
       << stats.getCountLandGrup4Player(player) << ' ' << stats.getAVMCount(player) << ' '
-      << stats.getLandNotOwner() << "\nstatus:";
-  for (const auto& [type, count] : stats.getLandStatus4Player(player))
-    out << ' ' << type << '=' << count;
-  for (const auto& [code, type] : stats.getLandStatusWCode4Player(player))
-    out << ' ' << code << ':' << type;
-  out << "\ntypes:";
-  for (const auto& item : stats.board().getItems())
-    out << ' ' << stats.getItemType4Owner(*item, player);
+      << stats.getLandNotOwner();
+  test::writeOwnershipTypes(out, stats, player);
   for (const char* code : {"1", "3", "8"}) {
     out << "\ngroup " << code << ':';
     if (const auto& group = stats.groupItems(code)) {
