@@ -75,6 +75,7 @@ void BuildingPlan::groupsOf(const std::vector<BoardItem*>& lands,
       }
       current = &*at;
     }
+    current->homes += item->getBuildingCount();
     if (item->getIsMortgaged()) {
       const double cost = item->getMortgage() * 0.1 + item->getMortgage();
       current->redeem += botmath::toInt(cost);
@@ -112,8 +113,6 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
   std::vector<GroupFigures>& groups = groups_;
   groupsOf(lands, groups);
   const bool single = groups.size() == 1;
-  const OrderedMap<std::string, int>& homes = stats.getHomeCounts(player);
-  for (GroupFigures& group : groups) group.homes = homes.get(*group.code, 0);
   botmath::sortByValueInPlace(groups);
   result.reserve(groups.size() + exposure.size());
   double s = 0;
@@ -152,7 +151,8 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     auto found = std::find_if(groups.begin(), groups.end(),
                               [&g](const GroupFigures& entry) { return sameCode(*entry.code, g); });
     const GroupFigures* group = found == groups.end() ? nullptr : &*found;
-    const int h = group ? group->homes : homes.get(g, 0);
+    // Only complete groups have buildings to count.
+    const int h = group ? group->homes : 0;
     const double maxB = BoardStatistics::calculateMaxBudget4House(g, h);
     const double minB = BoardStatistics::calculateMinBudget4House(g, h);
     const double t = group ? group->redeemExact : 0;

@@ -44,7 +44,8 @@ class BuildingPlan {
   using GroupFactors = std::vector<std::pair<const std::string*, double>>;
   // What the budget reads of one complete group, found in one walk of the player's lands: its
   // lowest break-even factor (`second`, the sort key) and level, the cost of redeeming its
-  // mortgaged lands (whole per land, and exact), its building cost and buildings.
+  // mortgaged lands (whole per land, and exact), its building cost and buildings (those of
+  // getHomeCounts, which counts the same lands).
   struct GroupFigures {
     const std::string* code;
     double second;
