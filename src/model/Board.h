@@ -61,7 +61,8 @@ class Board {
     if (!groupsAsked_.empty()) groupsAsked_.clear();
   }
   // The version at the last change of a square's group code or related squares.
-  std::uint64_t regroupedAt() const { return regroupedAt_; }
+  // (A reference, as stateVersion.)
+  const std::uint64_t& regroupedAt() const { return regroupedAt_; }
   // Replaces the squares; each is given this board.
   void setItems(std::vector<std::unique_ptr<BoardItem>> squares);
   // Appends one square, given this board.

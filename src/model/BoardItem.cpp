@@ -107,11 +107,14 @@ void BoardItem::regrouped() {
 }
 
 BoardItem::BoardItem(Board* board)
-    : board(board), boardVersion_(board ? &board->stateVersion() : nullptr) {}
+    : board(board),
+      boardVersion_(board ? &board->stateVersion() : nullptr),
+      regroupedAt_(board ? &board->regroupedAt() : nullptr) {}
 
 void BoardItem::setBoard(Board* value) {
   board = value;
   boardVersion_ = board ? &board->stateVersion() : nullptr;
+  regroupedAt_ = board ? &board->regroupedAt() : nullptr;
   // Versions of another board say nothing about this one.
   figuresAt_ = kNoFigures;
   regrouped();
@@ -138,15 +141,13 @@ bool BoardItem::relatesBoth() const {
 
 const BoardItem::GroupFigures& BoardItem::workOutGroupFigures() const {
   const std::uint64_t now = boardVersion_ ? *boardVersion_ : kNoFigures;
-  // Most changes of the board are elsewhere: the figures still hold. In a group relating both
-  // ways every change of it reached groupChangedAt_, so the related squares need no look.
-  if (now != kNoFigures && figuresAt_ != kNoFigures) {
-    const bool bothWays = bothWaysAt_ == board->regroupedAt();
-    if (bothWays ? groupChangedAt_ <= figuresAt_ : groupUnchanged()) {
-      if (!bothWays && relatesBoth()) bothWaysAt_ = board->regroupedAt();
-      figuresAt_ = now;
-      return figures_;
-    }
+  // Most changes of the board are elsewhere: the figures still hold. (A group relating both
+  // ways that kept them was answered inline by groupFigures; here it has changed.)
+  if (now != kNoFigures && figuresAt_ != kNoFigures && bothWaysAt_ != board->regroupedAt() &&
+      groupUnchanged()) {
+    if (relatesBoth()) bothWaysAt_ = board->regroupedAt();
+    figuresAt_ = now;
+    return figures_;
   }
   const std::vector<BoardItem*>& group = related(*this);
   GroupFigures figures;

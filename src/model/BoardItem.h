@@ -207,7 +207,18 @@ class BoardItem {
   // kept while the board's version stays (only for a group whose squares all lie on it).
   const GroupFigures& groupFigures() const {
     if (boardVersion_ && figuresAt_ == *boardVersion_) return figures_;
+    // Inline too: most asks come after a change elsewhere on the board.
+    if (boardVersion_ && keptForBothWays(*boardVersion_)) {
+      figuresAt_ = *boardVersion_;
+      return figures_;
+    }
     return workOutGroupFigures();
+  }
+  // In a group relating both ways every change of it reached groupChangedAt_: while that is
+  // not past the kept figures, they still hold without a look at the related squares.
+  bool keptForBothWays(std::uint64_t now) const {
+    return now != kNoFigures && figuresAt_ != kNoFigures && bothWaysAt_ == *regroupedAt_ &&
+           groupChangedAt_ <= figuresAt_;
   }
   const GroupFigures& workOutGroupFigures() const;
   // No square of the group changed since the figures were worked out.
@@ -259,6 +270,8 @@ class BoardItem {
   mutable std::uint64_t bothWaysAt_ = kNoFigures;
   // The board's version, read by the inline check above (the board is only declared here).
   const std::uint64_t* boardVersion_ = nullptr;
+  // The board's last regrouping, read the same way.
+  const std::uint64_t* regroupedAt_ = nullptr;
 };
 
 }  // namespace zk
