@@ -33,6 +33,20 @@ int TradePlanner::priceFor(const Player& player, const BoardItem* item) const {
   return botmath::toInt(valuation.getSwapItemPrice(player, item));
 }
 
+const TradePlanner::SquaresByType& TradePlanner::swapItemsByType(const Player& player,
+                                                                 const Player& owner) const {
+  const Board& board = stats.board();
+  if (lists_.typesBoard != &board || lists_.typesOwners != board.ownershipVersion() ||
+      lists_.typesPlayer != &player || lists_.typesOwner != &owner) {
+    getSwapItems4Types(player, owner, lists_.typesFound);
+    lists_.typesBoard = &board;
+    lists_.typesOwners = board.ownershipVersion();
+    lists_.typesPlayer = &player;
+    lists_.typesOwner = &owner;
+  }
+  return lists_.typesFound;
+}
+
 void TradePlanner::getSwapItems4Group(const Player& player, int type, Squares& found) const {
   found.clear();
   const BoardStatistics::ItemTypes types = stats.itemTypesFor(player);
@@ -184,16 +198,25 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
     return W() < amount;
   };
 
+  // The kept lists stay whole for the next candidate: the ones an offer cuts are copied
+  // without the asked group, the rest read as they are.
   SquaresByType& byType = lists_.byType;
-  getSwapItems4Types(player, *owner, byType);
-  for (std::size_t type : {4, 6, 5, 7}) RemoveGroupItem4List(byType[type], swapItem);
+  const SquaresByType& found = swapItemsByType(player, *owner);
+  const std::string& askedGroup = swapItem.getGroupCode();
+  for (std::size_t type : {4, 6, 5, 7}) {
+    Squares& cut = byType[type];
+    cut.clear();
+    for (BoardItem* square : found[type]) {
+      if (!sameCode(square->getGroupCode(), askedGroup)) cut.push_back(square);
+    }
+  }
   const Squares& P4 = byType[4];
   const Squares& P6 = byType[6];
   const Squares& P5 = byType[5];
   const Squares& P7 = byType[7];
-  const Squares& P8 = byType[8];
-  const Squares& P9 = byType[9];
-  const Squares& P1 = byType[1];
+  const Squares& P8 = found[8];
+  const Squares& P9 = found[9];
+  const Squares& P1 = found[1];
   static const std::string kPrice = "Price";
   // What the owner wants of the player's: its squares of ownership type 2 for the owner, in
   // the order of the owner's own wanted list (a stable sort of a board-order walk, which
@@ -202,7 +225,7 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   Squares& L1 = lists_.ownerWants;
   L1.clear();
   if (owner != &player) {
-    L1.assign(byType[2].begin(), byType[2].end());
+    L1.assign(found[2].begin(), found[2].end());
     sortItem(L1, stats.board(), kPrice);
   }
   RemoveGroupItem4List(L1, swapItem);
