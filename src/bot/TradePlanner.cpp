@@ -261,32 +261,43 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   if (m) {
     credit = std::abs(U - w) < 1000 ? U : w;
   }
-  const Squares* pools[] = {&P4, &P6, &P5, &P7, &P8, &P9, &P1};
-  Squares& X = lists_.pool;
-  X.clear();
-  for (const Squares* pool : pools) X.insert(X.end(), pool->begin(), pool->end());
-  RemoveSwapItems4List(X, swapItems);
-  // A square is offered once: every pick leaves the candidates.
-  removeFrom(X, m);
+  // The squares the rest of the offer is drawn from, gathered on first use: an offer whose
+  // first pick covers the price needs none.
+  const BoardItem* const picked = m;
+  bool gathered = false;
+  const auto pool = [&]() -> Squares& {
+    Squares& X = lists_.pool;
+    if (!gathered) {
+      X.clear();
+      for (const Squares* from : {&P4, &P6, &P5, &P7, &P8, &P9, &P1}) {
+        X.insert(X.end(), from->begin(), from->end());
+      }
+      RemoveSwapItems4List(X, swapItems);
+      // A square is offered once: every pick leaves the candidates.
+      removeFrom(X, picked);
+      gathered = true;
+    }
+    return X;
+  };
 
   // Most offers fail at the money: the squares go into the offer only once it stands.
   Squares& offered = lists_.offered;
   offered.clear();
-  const bool moneyOnly = !m && X.size() < 3 && U < W();
+  const bool moneyOnly = !m && pool().size() < 3 && U < W();
   if (!moneyOnly) {
     if (!m) {
-      m = getSelectItem4SwapInList(X, *owner, U);
+      m = getSelectItem4SwapInList(pool(), *owner, U);
       if (!m) return std::nullopt;
       credit = priceFor(*owner, m);
-      removeFrom(X, m);
+      removeFrom(pool(), m);
     }
     offered.push_back(m);
     U -= credit;
     for (int extra = 0; extra < 2 && WBelow(U); ++extra) {
-      BoardItem* more = getSelectItem4SwapInList(X, *owner, U);
+      BoardItem* more = getSelectItem4SwapInList(pool(), *owner, U);
       if (!more) return std::nullopt;
       U -= priceFor(*owner, more);
-      removeFrom(X, more);
+      removeFrom(pool(), more);
       offered.push_back(more);
     }
     if (WBelow(U)) return std::nullopt;
