@@ -33,6 +33,20 @@ int TradePlanner::priceFor(const Player& player, const BoardItem* item) const {
   return botmath::toInt(valuation.getSwapItemPrice(player, item));
 }
 
+const TradePlanner::SquaresByType& TradePlanner::swapItemsByType(const Player& player,
+                                                                 const Player& owner) const {
+  const Board& board = stats.board();
+  if (lists_.typesBoard != &board || lists_.typesOwners != board.ownershipVersion() ||
+      lists_.typesPlayer != &player || lists_.typesOwner != &owner) {
+    getSwapItems4Types(player, owner, lists_.typesFound);
+    lists_.typesBoard = &board;
+    lists_.typesOwners = board.ownershipVersion();
+    lists_.typesPlayer = &player;
+    lists_.typesOwner = &owner;
+  }
+  return lists_.typesFound;
+}
+
 void TradePlanner::getSwapItems4Group(const Player& player, int type, Squares& found) const {
   found.clear();
   const BoardStatistics::ItemTypes types = stats.itemTypesFor(player);
@@ -184,16 +198,25 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
     return W() < amount;
   };
 
+  // The kept lists stay whole for the next candidate: the ones an offer cuts are copied
+  // without the asked group, the rest read as they are.
   SquaresByType& byType = lists_.byType;
-  getSwapItems4Types(player, *owner, byType);
-  for (std::size_t type : {4, 6, 5, 7}) RemoveGroupItem4List(byType[type], swapItem);
+  const SquaresByType& found = swapItemsByType(player, *owner);
+  const std::string& askedGroup = swapItem.getGroupCode();
+  for (std::size_t type : {4, 6, 5, 7}) {
+    Squares& cut = byType[type];
+    cut.clear();
+    for (BoardItem* square : found[type]) {
+      if (!sameCode(square->getGroupCode(), askedGroup)) cut.push_back(square);
+    }
+  }
   const Squares& P4 = byType[4];
   const Squares& P6 = byType[6];
   const Squares& P5 = byType[5];
   const Squares& P7 = byType[7];
-  const Squares& P8 = byType[8];
-  const Squares& P9 = byType[9];
-  const Squares& P1 = byType[1];
+  const Squares& P8 = found[8];
+  const Squares& P9 = found[9];
+  const Squares& P1 = found[1];
   static const std::string kPrice = "Price";
   // What the owner wants of the player's: its squares of ownership type 2 for the owner, in
   // the order of the owner's own wanted list (a stable sort of a board-order walk, which
@@ -202,7 +225,7 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   Squares& L1 = lists_.ownerWants;
   L1.clear();
   if (owner != &player) {
-    L1.assign(byType[2].begin(), byType[2].end());
+    L1.assign(found[2].begin(), found[2].end());
     sortItem(L1, stats.board(), kPrice);
   }
   RemoveGroupItem4List(L1, swapItem);
@@ -238,32 +261,43 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   if (m) {
     credit = std::abs(U - w) < 1000 ? U : w;
   }
-  const Squares* pools[] = {&P4, &P6, &P5, &P7, &P8, &P9, &P1};
-  Squares& X = lists_.pool;
-  X.clear();
-  for (const Squares* pool : pools) X.insert(X.end(), pool->begin(), pool->end());
-  RemoveSwapItems4List(X, swapItems);
-  // A square is offered once: every pick leaves the candidates.
-  removeFrom(X, m);
+  // The squares the rest of the offer is drawn from, gathered on first use: an offer whose
+  // first pick covers the price needs none.
+  const BoardItem* const picked = m;
+  bool gathered = false;
+  const auto pool = [&]() -> Squares& {
+    Squares& X = lists_.pool;
+    if (!gathered) {
+      X.clear();
+      for (const Squares* from : {&P4, &P6, &P5, &P7, &P8, &P9, &P1}) {
+        X.insert(X.end(), from->begin(), from->end());
+      }
+      RemoveSwapItems4List(X, swapItems);
+      // A square is offered once: every pick leaves the candidates.
+      removeFrom(X, picked);
+      gathered = true;
+    }
+    return X;
+  };
 
   // Most offers fail at the money: the squares go into the offer only once it stands.
   Squares& offered = lists_.offered;
   offered.clear();
-  const bool moneyOnly = !m && X.size() < 3 && U < W();
+  const bool moneyOnly = !m && pool().size() < 3 && U < W();
   if (!moneyOnly) {
     if (!m) {
-      m = getSelectItem4SwapInList(X, *owner, U);
+      m = getSelectItem4SwapInList(pool(), *owner, U);
       if (!m) return std::nullopt;
       credit = priceFor(*owner, m);
-      removeFrom(X, m);
+      removeFrom(pool(), m);
     }
     offered.push_back(m);
     U -= credit;
     for (int extra = 0; extra < 2 && WBelow(U); ++extra) {
-      BoardItem* more = getSelectItem4SwapInList(X, *owner, U);
+      BoardItem* more = getSelectItem4SwapInList(pool(), *owner, U);
       if (!more) return std::nullopt;
       U -= priceFor(*owner, more);
-      removeFrom(X, more);
+      removeFrom(pool(), more);
       offered.push_back(more);
     }
     if (WBelow(U)) return std::nullopt;

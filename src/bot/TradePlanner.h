@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ class TradePlanner {
 
  private:
   int priceFor(const Player& player, const BoardItem* item) const;
+  // getSwapItems4Types for the pair, found again only once ownership changed.
+  const SquaresByType& swapItemsByType(const Player& player, const Player& owner) const;
   // The ownership types of the squares for the player, reduced to the best one (-1 for none).
   int combinedType(const Squares& squares, const Player& player) const;
 
@@ -85,6 +88,13 @@ class TradePlanner {
   // The lists of one offer or answer, kept between them so that they allocate nothing anew.
   struct OfferLists {
     SquaresByType byType;
+    // The player's squares by type for one owner, as getSwapItems4Types found them: they read
+    // who owns what alone, and the candidates of one offer mostly share their owner.
+    SquaresByType typesFound;
+    const Board* typesBoard = nullptr;
+    std::uint64_t typesOwners = 0;
+    const Player* typesPlayer = nullptr;
+    const Player* typesOwner = nullptr;
     Squares ownerWants;
     Squares rivalsWant;
     Squares pool;
