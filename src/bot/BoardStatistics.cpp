@@ -20,11 +20,6 @@ const std::vector<BoardItem*>& relatedOf(const BoardItem& item) {
   return item.getRelatedItems() ? *item.getRelatedItems() : kNone;
 }
 
-bool isTwoSquareGroup(const std::string& code) {
-  const int digit = BoardStatistics::groupDigit(code);
-  return digit == 1 || digit == 8;
-}
-
 // A figure of the groups "1" … "8" by the group's digit; 0 for any other code.
 int ofGroup(const std::array<int, 10>& figures, const std::string& code) {
   const int digit = BoardStatistics::groupDigit(code);

@@ -92,6 +92,11 @@ class BoardStatistics {
   static int groupDigit(const std::string& code) {
     return code.size() == 1 && code[0] >= '0' && code[0] <= '9' ? code[0] - '0' : -1;
   }
+  // The groups "1" and "8" have two squares; the others three.
+  static bool isTwoSquareGroup(const std::string& code) {
+    const int digit = groupDigit(code);
+    return digit == 1 || digit == 8;
+  }
   static int getBuildHouseValue(const std::string& groupCode);
   static int calculateMaxBudget4House(const std::string& groupCode, int homeCount);
   static int calculateMinBudget4House(const std::string& groupCode, int homeCount);

@@ -122,8 +122,7 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
   for (const GroupFigures& group : groups) {
     const std::string& g = *group.code;
     s += budgeted;
-    const int digit = BoardStatistics::groupDigit(g);
-    const int k = (digit == 1 || digit == 8) ? 2 : 3;
+    const int k = BoardStatistics::isTwoSquareGroup(g) ? 2 : 3;
     const int c = group.count;
     const int need = std::max(0, c * k - group.homes);
     const int v = BoardStatistics::getBuildHouseValue(g);

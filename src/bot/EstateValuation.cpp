@@ -213,20 +213,10 @@ int EstateValuation::groupSize(const std::string& groupCode) const {
   }));
 }
 
-int EstateValuation::groupNumber(const std::string& groupCode) const {
-  // Board codes are digits: their numbers sit by the digit, read on first use.
+int EstateValuation::groupNumber(const std::string& groupCode) {
+  // A one-digit code reads as its digit; only other codes need the full reading.
   const int digit = BoardStatistics::groupDigit(groupCode);
-  if (digit >= 0) {
-    std::optional<int>& number = digitNumbers_[static_cast<std::size_t>(digit)];
-    if (!number) number = ExtensionMethods::ToInt(groupCode, Culture());
-    return *number;
-  }
-  for (const auto& [code, number] : groupNumbers_) {
-    if (code == groupCode) return number;
-  }
-  const int number = ExtensionMethods::ToInt(groupCode, Culture());
-  groupNumbers_.emplace_back(groupCode, number);
-  return number;
+  return digit >= 0 ? digit : ExtensionMethods::ToInt(groupCode, Culture());
 }
 
 EstateValuation::Side EstateValuation::sideOf(const Player& player) const {

@@ -1,9 +1,7 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bot/BoardMemo.h"
@@ -70,15 +68,13 @@ class EstateValuation {
     std::optional<Side> side;
   };
 
-  // The number a group code reads as, kept for good: the code alone decides it.
-  int groupNumber(const std::string& groupCode) const;
+  // The number a group code reads as.
+  static int groupNumber(const std::string& groupCode);
   // The board's squares of the group, counted.
   int groupSize(const std::string& groupCode) const;
 
   BoardStatistics& stats;
   BoardMemo<SwapFactors> factors_;
-  mutable std::array<std::optional<int>, 10> digitNumbers_{};
-  mutable std::vector<std::pair<std::string, int>> groupNumbers_;
 };
 
 }  // namespace zk
