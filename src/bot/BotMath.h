@@ -24,21 +24,26 @@ inline double ratio(double a, double b) {
   return std::isfinite(result) ? result : 0;
 }
 
+// A stable insertion sort: the computer player's lists hold a board's estates at most, where
+// it is as quick as a merge sort and, unlike std::stable_sort, asks for no buffer.
+template <typename List, typename Less>
+void insertionSort(List& list, Less less) {
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    auto moved = std::move(list[i]);
+    std::size_t at = i;
+    for (; at > 0 && less(moved, list[at - 1]); --at) list[at] = std::move(list[at - 1]);
+    list[at] = std::move(moved);
+  }
+}
+
 // The order of TuvrikUtils::sortPairsByValue (ascending `.second`, ties in their order, NaN
-// last) by insertion: the lists are a few groups long and sorted before every throw, and
-// std::stable_sort asks for a buffer each time.
+// last) in place: the lists are a few groups long and sorted before every throw.
 template <typename Pairs>
 void sortByValueInPlace(Pairs& pairs) {
-  auto less = [](const auto& a, const auto& b) {
+  insertionSort(pairs, [](const auto& a, const auto& b) {
     if (std::isnan(a.second)) return false;
     return std::isnan(b.second) || a.second < b.second;
-  };
-  for (std::size_t i = 1; i < pairs.size(); ++i) {
-    auto moving = std::move(pairs[i]);
-    std::size_t at = i;
-    for (; at > 0 && less(moving, pairs[at - 1]); --at) pairs[at] = std::move(pairs[at - 1]);
-    pairs[at] = std::move(moving);
-  }
+  });
 }
 
 }  // namespace zk::botmath

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bot/BotMath.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 
@@ -28,18 +29,6 @@ bool CostRateComparator::operator()(const BoardItem* a, const BoardItem* b) cons
 
 namespace {
 
-// A stable insertion sort: the lists hold a board's estates at most, where it is as quick as
-// a merge sort and, unlike std::stable_sort, asks for no buffer.
-template <typename T, typename Less>
-void insertionSort(std::vector<T>& list, Less less) {
-  for (std::size_t i = 1; i < list.size(); ++i) {
-    T moved = std::move(list[i]);
-    std::size_t at = i;
-    for (; at > 0 && less(moved, list[at - 1]); --at) list[at] = std::move(list[at - 1]);
-    list[at] = std::move(moved);
-  }
-}
-
 // A stable sort by a key worked out once per square: the order the comparator on the same key
 // gives, without looking the key up again at every comparison. The keyed copy lives on in its
 // buffer for the next sort.
@@ -48,7 +37,7 @@ void stableSortByKey(std::vector<BoardItem*>& list, Key key) {
   thread_local std::vector<std::pair<double, BoardItem*>> keyed;
   keyed.clear();
   for (BoardItem* item : list) keyed.emplace_back(key(*item), item);
-  insertionSort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
+  botmath::insertionSort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].second;
 }
 
@@ -62,9 +51,9 @@ void sortItem(std::vector<BoardItem*>& list, const Board& board, const std::stri
       return board.getBreakEvenFactor(item.getGroupCode(), RentalType::THREEHOUSES);
     });
   } else if (sortType == "Price") {
-    insertionSort(list, PriceComparator{});
+    botmath::insertionSort(list, PriceComparator{});
   } else if (sortType == "CostRate") {
-    insertionSort(list, CostRateComparator{board});
+    botmath::insertionSort(list, CostRateComparator{board});
   }
 }
 
