@@ -80,16 +80,7 @@ const T& BoardStatistics::refill(const Player* player, PlayerFigures::Figure fig
 
 const std::optional<BoardStatistics::Squares>& BoardStatistics::groupItems(
     const std::string& groupCode) const {
-  PlayerFigures& figures = figuresOf(nullptr);
-  auto& groups = figures.groups;
-  for (std::size_t i = 0; i < figures.groupsKnown; ++i) {
-    if (sameCode(groups[i].first, groupCode)) return groups[i].second;
-  }
-  if (figures.groupsKnown == groups.size()) groups.emplace_back();
-  auto& entry = groups[figures.groupsKnown++];
-  entry.first = groupCode;
-  entry.second = board().getGroupItems(groupCode);
-  return entry.second;
+  return board().groupItems(groupCode);
 }
 
 std::int64_t BoardStatistics::diceSeen(int distance) const {

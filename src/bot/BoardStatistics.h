@@ -110,7 +110,7 @@ class BoardStatistics {
   int getMortgagePriceNotInGroupAVM(const Player& player) const;
   const SquareValues& getMortgageNotInGroupAVM(const Player& player) const;
 
-  // Board::getGroupItems, kept until the board changes.
+  // The board's kept list of the group (Board::groupItems), without a copy.
   const std::optional<Squares>& groupItems(const std::string& groupCode) const;
 
   // Not bankrupt and not the player.

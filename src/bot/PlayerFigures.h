@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,11 +56,10 @@ struct PlayerFigures {
     }
     known = 0;
     itemTypes.assign(itemTypes.size(), kUnknownType);
-    groupsKnown = 0;
   }
 
-  // The figures read off owners, squares' kinds and groups alone (as are itemTypes and
-  // groups): no building, mortgage, price or rent.
+  // The figures read off owners, squares' kinds and groups alone (as are itemTypes): no
+  // building, mortgage, price or rent.
   static constexpr std::uint32_t kOwnershipOnly =
       1U << LandItems | 1U << Lands | 1U << NotInGroup | 1U << OwnerGroups | 1U << CountLandItems |
       1U << CountLandGroups | 1U << AvmCount | 1U << LandStatus | 1U << LandStatusWCode |
@@ -91,15 +88,10 @@ struct PlayerFigures {
   OrderedMap<int, int> landStatus;
   OrderedMap<std::string, int> landStatusWCode;
   OrderedMap<std::string, int> homeCounts;
-  // Of the whole board, kept with no player: the count of unowned land and the squares of
-  // each group asked for (Board::getGroupItems), the first `groupsKnown` entries in the order
-  // asked. A deque keeps what is handed out in place while more groups are asked; its
-  // entries are reused once the board changes.
+  // Of the whole board, kept with no player: the count of unowned land.
   int landNotOwner = 0;
   // Every square with an owner, in board order: the rent sums walk only these.
   Squares ownedSquares;
-  std::deque<std::pair<std::string, std::optional<Squares>>> groups;
-  std::size_t groupsKnown = 0;
   // getItemType4Owner of each square, by its place on the board.
   std::vector<std::int8_t> itemTypes;
 };
