@@ -100,38 +100,81 @@ std::optional<GameAction> PersonPolicy::choose(const GameRules& rules) {
     }
     case Step::PendingPayment:
     case Step::PendingBuy:
-      return raiseMoney(rules, *player);
+      return raiseMoney(holdingsOf(board, *player));
     case Step::AwaitThrow:
-      if (auto better = improve(rules, *player)) return better;
+      if (auto better = improve(*player, holdingsOf(board, *player))) return better;
       return GameAction::of(ActionKind::Roll);
     default:
       return std::nullopt;
   }
 }
 
-std::optional<GameAction> PersonPolicy::raiseMoney(const GameRules& rules, const Player& player) {
-  const auto& items = rules.game().board->getItems();
+const PersonPolicy::Holdings& PersonPolicy::holdingsOf(const Board& board, const Player& player) {
+  const auto current = [&board](const Holdings& held) {
+    return held.board == &board && held.at == board.ownershipVersion();
+  };
+  Holdings* slot = nullptr;
+  for (Holdings& held : holdings_) {
+    if (held.player == &player) {
+      if (current(held)) return held;
+      slot = &held;
+      break;
+    }
+  }
+  // A player's lists that no longer hold make room for another player's.
+  for (std::size_t i = 0; !slot && i < holdings_.size(); ++i) {
+    if (!current(holdings_[i])) slot = &holdings_[i];
+  }
+  if (!slot) slot = &holdings_.emplace_back();
+  slot->player = &player;
+  slot->board = &board;
+  slot->at = board.ownershipVersion();
+  collect(board, *slot);
+  return *slot;
+}
+
+void PersonPolicy::collect(const Board& board, Holdings& holdings) {
+  holdings.own.clear();
+  holdings.wholeGroup.clear();
+  holdings.wanted.clear();
+  const Player* player = holdings.player;
+  for (const auto& item : board.getItems()) {
+    const Player* owner = item->getOwner();
+    if (owner == player) {
+      holdings.own.push_back(item.get());
+      if (item->getType() == ItemType::LAND && item->isAllOwner()) {
+        holdings.wholeGroup.push_back(item.get());
+      }
+      continue;
+    }
+    if (item->getType() != ItemType::LAND || !owner) continue;
+    const auto& related = item->getRelatedItems();
+    if (!related || related->empty()) continue;
+    bool othersMine = true;
+    for (const BoardItem* mate : *related) othersMine = othersMine && mate->getOwner() == player;
+    if (othersMine) holdings.wanted.push_back(item.get());
+  }
+}
+
+std::optional<GameAction> PersonPolicy::raiseMoney(const Holdings& holdings) {
   // Buildings first, from the most built square of a group; then mortgages.
-  for (const auto& item : items) {
-    if (item->getOwner() == &player && item->getBuildingType() != BuildingType::NONE &&
+  for (const BoardItem* item : holdings.own) {
+    if (item->getBuildingType() != BuildingType::NONE &&
         item->getBuildingType() == item->getMaxGroupBuildingType()) {
       if (auto action = attempt(ActionKind::Sell, item->getBoardOrder())) return action;
     }
   }
-  for (const auto& item : items) {
-    if (item->getOwner() == &player && !item->getIsMortgaged() &&
-        item->getMaxGroupBuildingType() == BuildingType::NONE) {
+  for (const BoardItem* item : holdings.own) {
+    if (!item->getIsMortgaged() && item->getMaxGroupBuildingType() == BuildingType::NONE) {
       if (auto action = attempt(ActionKind::Mortgage, item->getBoardOrder())) return action;
     }
   }
   return std::nullopt;
 }
 
-std::optional<GameAction> PersonPolicy::offerTrade(const GameRules& rules, const Player& player) {
+std::optional<GameAction> PersonPolicy::offerTrade(const Player& player, const Holdings& holdings) {
   // The cheap tests first: most estates fail them.
-  for (const auto& item : rules.game().board->getItems()) {
-    const Player* owner = item->getOwner();
-    if (item->getType() != ItemType::LAND || !owner || owner == &player) continue;
+  for (const BoardItem* item : holdings.wanted) {
     if (item->getBuildingCount() != 0) continue;
     const int money = 2 * item->getPrice();
     if (player.getBudget() - money < reserve) continue;
@@ -139,14 +182,11 @@ std::optional<GameAction> PersonPolicy::offerTrade(const GameRules& rules, const
     if (square < 0 || square >= 40) continue;
     const std::uint64_t last = asked_[static_cast<std::size_t>(square)];
     if (last != kNever && throws_ - last < kThrowsBetweenOffers) continue;
-    const auto& related = item->getRelatedItems();
-    if (!related || related->empty()) continue;
-    bool missingOnlyThis = true;
-    for (const BoardItem* mate : *related) {
-      missingOnlyThis =
-          missingOnlyThis && mate->getOwner() == &player && mate->getBuildingCount() == 0;
+    bool bareGroup = true;
+    for (const BoardItem* mate : *item->getRelatedItems()) {
+      bareGroup = bareGroup && mate->getBuildingCount() == 0;
     }
-    if (!missingOnlyThis) continue;
+    if (!bareGroup) continue;
     if (auto action = attempt(ActionKind::OfferTrade, square)) {
       asked_[static_cast<std::size_t>(square)] = throws_;
       action->offer.square = square;
@@ -157,21 +197,19 @@ std::optional<GameAction> PersonPolicy::offerTrade(const GameRules& rules, const
   return std::nullopt;
 }
 
-std::optional<GameAction> PersonPolicy::improve(const GameRules& rules, const Player& player) {
-  if (auto trade = offerTrade(rules, player)) return trade;
-  const auto& items = rules.game().board->getItems();
-  for (const auto& item : items) {
-    if (item->getOwner() != &player || !item->getIsMortgaged()) continue;
+std::optional<GameAction> PersonPolicy::improve(const Player& player, const Holdings& holdings) {
+  if (auto trade = offerTrade(player, holdings)) return trade;
+  for (const BoardItem* item : holdings.own) {
+    if (!item->getIsMortgaged()) continue;
     if (player.getBudget() - item->getRedeemCost() >= 2 * reserve) {
       if (auto action = attempt(ActionKind::Redeem, item->getBoardOrder())) return action;
     }
   }
-  for (const auto& item : items) {
-    if (item->getOwner() != &player || item->getType() != ItemType::LAND) continue;
+  for (const BoardItem* item : holdings.wholeGroup) {
     const BuildingType level = item->getBuildingType();
     if (level == BuildingType::HOTEL) continue;
     if (player.getBudget() - item->getBuildingCost() < reserve) continue;
-    if (!item->isAllOwner() || item->isRelatedMortgaged()) continue;
+    if (item->isRelatedMortgaged()) continue;
     if (level != item->getMinGroupBuildingType()) continue;
     if (auto action = attempt(ActionKind::Build, item->getBoardOrder())) return action;
   }

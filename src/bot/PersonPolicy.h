@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "dealing/EstateRules.h"
 #include "dealing/GameAction.h"
@@ -11,6 +12,7 @@
 namespace zk {
 
 class Board;
+class BoardItem;
 class GameRules;
 class Player;
 
@@ -42,10 +44,25 @@ class PersonPolicy {
   static EstateRules::Icon iconOf(ActionKind kind);
 
  private:
+  // The squares a player's choices can touch, in board order: what the player owns, those of
+  // them whose whole group is the player's, and the estates of others that would complete a
+  // group of the player's. The choices are asked after every action between throws, far more
+  // often than ownership changes, so the lists are kept while ownershipVersion() stays.
+  struct Holdings {
+    const Player* player = nullptr;
+    const Board* board = nullptr;
+    std::uint64_t at = 0;
+    std::vector<const BoardItem*> own;
+    std::vector<const BoardItem*> wholeGroup;
+    std::vector<const BoardItem*> wanted;
+  };
+  const Holdings& holdingsOf(const Board& board, const Player& player);
+  static void collect(const Board& board, Holdings& holdings);
+
   std::optional<GameAction> attempt(ActionKind kind, int square);
-  std::optional<GameAction> raiseMoney(const GameRules& rules, const Player& player);
-  std::optional<GameAction> improve(const GameRules& rules, const Player& player);
-  std::optional<GameAction> offerTrade(const GameRules& rules, const Player& player);
+  std::optional<GameAction> raiseMoney(const Holdings& holdings);
+  std::optional<GameAction> improve(const Player& player, const Holdings& holdings);
+  std::optional<GameAction> offerTrade(const Player& player, const Holdings& holdings);
   // What the owner of the estate asked for would receive by the offer.
   static long long received(const Board& board, const TradeOffer& offer);
 
@@ -56,6 +73,8 @@ class PersonPolicy {
   // When each estate was last asked for.
   static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
   std::array<std::uint64_t, 40> asked_ = filled(kNever);
+  // One entry per player asked since ownership last changed.
+  std::vector<Holdings> holdings_;
 
   static std::array<std::uint64_t, 40> filled(std::uint64_t value) {
     std::array<std::uint64_t, 40> all;
