@@ -1,5 +1,7 @@
 #include "bot/PersonPolicy.h"
 
+#include <algorithm>
+
 #include "dealing/GameRules.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
@@ -100,37 +102,30 @@ std::optional<GameAction> PersonPolicy::choose(const GameRules& rules) {
     }
     case Step::PendingPayment:
     case Step::PendingBuy:
-      return raiseMoney(holdingsOf(board, *player));
+      return raiseMoney(holdingsOf(board, *player, game.activePlayer));
     case Step::AwaitThrow:
-      if (auto better = improve(*player, holdingsOf(board, *player))) return better;
+      if (auto better = improve(*player, holdingsOf(board, *player, game.activePlayer))) {
+        return better;
+      }
       return GameAction::of(ActionKind::Roll);
     default:
       return std::nullopt;
   }
 }
 
-const PersonPolicy::Holdings& PersonPolicy::holdingsOf(const Board& board, const Player& player) {
-  const auto current = [&board](const Holdings& held) {
-    return held.board == &board && held.at == board.ownershipVersion();
-  };
-  Holdings* slot = nullptr;
-  for (Holdings& held : holdings_) {
-    if (held.player == &player) {
-      if (current(held)) return held;
-      slot = &held;
-      break;
-    }
+const PersonPolicy::Holdings& PersonPolicy::holdingsOf(const Board& board, const Player& player,
+                                                       int seat) {
+  const auto index = static_cast<std::size_t>(std::max(seat, 0));
+  if (index >= holdings_.size()) holdings_.resize(index + 1);
+  Holdings& held = holdings_[index];
+  if (held.player == &player && held.board == &board && held.at == board.ownershipVersion()) {
+    return held;
   }
-  // A player's lists that no longer hold make room for another player's.
-  for (std::size_t i = 0; !slot && i < holdings_.size(); ++i) {
-    if (!current(holdings_[i])) slot = &holdings_[i];
-  }
-  if (!slot) slot = &holdings_.emplace_back();
-  slot->player = &player;
-  slot->board = &board;
-  slot->at = board.ownershipVersion();
-  collect(board, *slot);
-  return *slot;
+  held.player = &player;
+  held.board = &board;
+  held.at = board.ownershipVersion();
+  collect(board, held);
+  return held;
 }
 
 void PersonPolicy::collect(const Board& board, Holdings& holdings) {
@@ -138,6 +133,7 @@ void PersonPolicy::collect(const Board& board, Holdings& holdings) {
   holdings.wholeGroup.clear();
   holdings.wanted.clear();
   const Player* player = holdings.player;
+  const auto mine = [player](const BoardItem* mate) { return mate->getOwner() == player; };
   for (const auto& item : board.getItems()) {
     const Player* owner = item->getOwner();
     if (owner == player) {
@@ -150,9 +146,7 @@ void PersonPolicy::collect(const Board& board, Holdings& holdings) {
     if (item->getType() != ItemType::LAND || !owner) continue;
     const auto& related = item->getRelatedItems();
     if (!related || related->empty()) continue;
-    bool othersMine = true;
-    for (const BoardItem* mate : *related) othersMine = othersMine && mate->getOwner() == player;
-    if (othersMine) holdings.wanted.push_back(item.get());
+    if (std::all_of(related->begin(), related->end(), mine)) holdings.wanted.push_back(item.get());
   }
 }
 
@@ -198,7 +192,9 @@ std::optional<GameAction> PersonPolicy::offerTrade(const Player& player, const H
 }
 
 std::optional<GameAction> PersonPolicy::improve(const Player& player, const Holdings& holdings) {
-  if (auto trade = offerTrade(player, holdings)) return trade;
+  if (!holdings.wanted.empty()) {
+    if (auto trade = offerTrade(player, holdings)) return trade;
+  }
   for (const BoardItem* item : holdings.own) {
     if (!item->getIsMortgaged()) continue;
     if (player.getBudget() - item->getRedeemCost() >= 2 * reserve) {

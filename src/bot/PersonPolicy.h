@@ -56,7 +56,8 @@ class PersonPolicy {
     std::vector<const BoardItem*> wholeGroup;
     std::vector<const BoardItem*> wanted;
   };
-  const Holdings& holdingsOf(const Board& board, const Player& player);
+  // The lists of the player in that seat.
+  const Holdings& holdingsOf(const Board& board, const Player& player, int seat);
   static void collect(const Board& board, Holdings& holdings);
 
   std::optional<GameAction> attempt(ActionKind kind, int square);
@@ -73,7 +74,7 @@ class PersonPolicy {
   // When each estate was last asked for.
   static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
   std::array<std::uint64_t, 40> asked_ = filled(kNever);
-  // One entry per player asked since ownership last changed.
+  // By seat.
   std::vector<Holdings> holdings_;
 
   static std::array<std::uint64_t, 40> filled(std::uint64_t value) {
