@@ -9,23 +9,6 @@
 
 namespace zk {
 
-EstateRules::Icon PersonPolicy::iconOf(ActionKind kind) {
-  switch (kind) {
-    case ActionKind::Build:
-      return EstateRules::BUILD;
-    case ActionKind::Sell:
-      return EstateRules::SELL;
-    case ActionKind::Mortgage:
-      return EstateRules::MORTGAGE;
-    case ActionKind::Redeem:
-      return EstateRules::REDEEM;
-    case ActionKind::OfferTrade:
-      return EstateRules::TRADE;
-    default:
-      return EstateRules::NONE;
-  }
-}
-
 long long PersonPolicy::received(const Board& board, const TradeOffer& offer) {
   const Player* owner = nullptr;
   if (const BoardItem* asked = board.getItem(offer.square)) owner = asked->getOwner();

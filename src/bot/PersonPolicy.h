@@ -41,7 +41,23 @@ class PersonPolicy {
   std::uint64_t throws() const { return throws_; }
 
   // The estate icon an estate action needs on the deed card; NONE for other actions.
-  static EstateRules::Icon iconOf(ActionKind kind);
+  // (Inline: the simulator asks it at every step.)
+  static constexpr EstateRules::Icon iconOf(ActionKind kind) {
+    switch (kind) {
+      case ActionKind::Build:
+        return EstateRules::BUILD;
+      case ActionKind::Sell:
+        return EstateRules::SELL;
+      case ActionKind::Mortgage:
+        return EstateRules::MORTGAGE;
+      case ActionKind::Redeem:
+        return EstateRules::REDEEM;
+      case ActionKind::OfferTrade:
+        return EstateRules::TRADE;
+      default:
+        return EstateRules::NONE;
+    }
+  }
 
  private:
   // The squares a player's choices can touch, in board order: what the player owns, those of

@@ -243,9 +243,12 @@ class GameRunner::Runner {
     GameRules& rules = *table.rules;
     const TurnState& state = rules.state();
     const int seat = rules.actor();
-    const bool computer = !state.shown() && playedByComputer(*table.game, seat);
+    // A step that leaves no choice is taken here for whoever acts, as either policy would take
+    // it: most steps are such, and a policy's answer would be moved through its return.
     std::optional<GameAction> action =
-        computer ? table.bots->choose(rules, seat) : d.person.choose(rules);
+        table.game->getPlayer(seat) ? GameAction::onlyChoice(state) : std::nullopt;
+    const bool computer = !action && !state.shown() && playedByComputer(*table.game, seat);
+    if (!action) action = computer ? table.bots->choose(rules, seat) : d.person.choose(rules);
     if (!action) {
       result.stalled = true;
       result.failure = std::string("stall: step ") + toString(state.step) + ", no action allowed" +
