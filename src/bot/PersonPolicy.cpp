@@ -104,6 +104,12 @@ const PersonPolicy::Holdings& PersonPolicy::holdingsOf(const Board& board, const
   if (held.player == &player && held.board == &board && held.at == board.ownershipVersion()) {
     return held;
   }
+  if (!held.player) {
+    // Room for all 40 squares at once: the lists do not grow while a game is played.
+    held.own.reserve(Board::kSquares);
+    held.wholeGroup.reserve(Board::kSquares);
+    held.wanted.reserve(Board::kSquares);
+  }
   held.player = &player;
   held.board = &board;
   held.at = board.ownershipVersion();
