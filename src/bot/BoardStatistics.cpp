@@ -334,22 +334,43 @@ const BoardStatistics::GroupWeights& BoardStatistics::groupExposure(const Player
 }
 
 double BoardStatistics::getSumRent(const Player& player) {
-  myProb = 0;
+  return reach<true>(player, nullptr);
+}
+
+double BoardStatistics::getSumRent(const Player& player, int& maxRent) {
+  return reach<true>(player, &maxRent);
+}
+
+void BoardStatistics::countReach(const Player& player) {
+  reach<false>(player, nullptr);
+}
+
+template <bool kSum>
+double BoardStatistics::reach(const Player& player, int* maxRent) {
+  const int position = player.getBoardLocation();
   double sum = 0;
+  double prob = 0;
+  int unowned = 0;
+  int most = 0;
   for (int d = 2; d <= 12; ++d) {
-    const BoardItem* square = ahead(player.getBoardLocation(), d);
-    if (!square || square->getType() != ItemType::LAND) continue;
-    if (!square->getOwner()) {
-      ++noOwnerLandCount;
-      continue;
+    const BoardItem* square = ahead(position, d);
+    if (square && square->getType() == ItemType::LAND) {
+      const Player* owner = square->getOwner();
+      if (!owner) {
+        ++unowned;
+      } else if (owner != &player && !square->getIsMortgaged()) {
+        // Bare land is not remembered: only built estates make the distance count.
+        if (square->getBuildingType() != BuildingType::NONE)
+          ++myDiceCounts[static_cast<std::size_t>(d)];
+        if constexpr (kSum) sum += currentRent(*square);
+        prob += getDiceRate(d);
+      }
     }
-    if (square->getOwner() == &player || square->getIsMortgaged()) continue;
-    // Bare land is not remembered: only built estates make the distance count.
-    if (square->getBuildingType() != BuildingType::NONE)
-      ++myDiceCounts[static_cast<std::size_t>(d)];
-    sum += currentRent(*square);
-    myProb += getDiceRate(d);
+    if (maxRent) raiseMaxRent(most, d, square);
   }
+  noOwnerLandCount += unowned;
+  myProb = prob;
+  if (maxRent) *maxRent = most;
   return sum;
 }
 
@@ -381,16 +402,16 @@ double BoardStatistics::getAvgRent4Dice(const Player& player) const {
 }
 
 int BoardStatistics::calculateMaxRent(const Player& player) const {
+  int result = 0;
+  for (int d = 2; d <= 12; ++d) raiseMaxRent(result, d, ahead(player.getBoardLocation(), d));
+  return result;
+}
+
+void BoardStatistics::raiseMaxRent(int& result, int distance, const BoardItem* square) const {
   // Only the distances met matter: the running rent of the list walk never exceeds the
   // largest building rent among them.
-  int result = 0;
-  for (int d = 2; d <= 12; ++d) {
-    if (diceSeen(d) == 0) continue;
-    const BoardItem* square = ahead(player.getBoardLocation(), d);
-    if (!square || square->getBuildingType() == BuildingType::NONE) continue;
-    result = std::max(result, square->getItemRentByType(square->getBuildingType()));
-  }
-  return result;
+  if (diceSeen(distance) == 0 || !square || square->getBuildingType() == BuildingType::NONE) return;
+  result = std::max(result, square->getItemRentByType(square->getBuildingType()));
 }
 
 int BoardStatistics::getBuildHouseValue(const std::string& groupCode) {

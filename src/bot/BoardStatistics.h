@@ -82,6 +82,10 @@ class BoardStatistics {
   using GroupWeights = std::vector<std::pair<const std::string*, double>>;
   const GroupWeights& groupExposure(const Player& player);
   double getSumRent(const Player& player);
+  // getSumRent and then calculateMaxRent, in one walk of the squares ahead.
+  double getSumRent(const Player& player, int& maxRent);
+  // What getSumRent leaves behind, for a caller that does not read the sum.
+  void countReach(const Player& player);
   // No player (null) sums the rents of every owned square.
   double getSumRentByOneTour(const Player* player) const;
   double getAvgRent4Dice(const Player& player) const;
@@ -157,6 +161,12 @@ class BoardStatistics {
   const T& refill(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                   Fill fill) const;
   int itemTypeOf(const BoardItem& item, const Player& player) const;
+  // The walk of getSumRent, its sum worked out only with kSum; with `maxRent`, calculateMaxRent
+  // too, each distance read after the walk has counted it.
+  template <bool kSum>
+  double reach(const Player& player, int* maxRent);
+  // calculateMaxRent's step: the building rent of the square at a distance met before.
+  void raiseMaxRent(int& result, int distance, const BoardItem* square) const;
   template <typename Keep>
   int sumNotInGroup(const Player& player, Keep keep) const;
 

@@ -99,13 +99,13 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
   // leave behind are brought up to date, as they would be.
   const BoardStatistics::Squares& lands = stats.getLands(player);
   if (lands.empty()) {
-    stats.getSumRent(player);
+    stats.countReach(player);
     stats.otherPlayerDiceList.clear();
     return;
   }
   const double B = player.getBudget();
-  const double S = stats.getSumRent(player);
-  const int maxRentHere = stats.calculateMaxRent(player);
+  int maxRentHere = 0;
+  const double S = stats.getSumRent(player, maxRentHere);
   if (maxRent) *maxRent = maxRentHere;
   const double R = maxRentHere;
   GroupValues& exposure = exposure_;
