@@ -26,19 +26,6 @@ int ofGroup(const std::array<int, 10>& figures, const std::string& code) {
   return digit < 0 ? 0 : figures[static_cast<std::size_t>(digit)];
 }
 
-// The code of each group the player holds whole, in board order, read off the first land of
-// each run of a group.
-template <typename Visit>
-void forEachOwnerGroup(const Board& board, const Player& player, Visit visit) {
-  static const std::string kBefore = "0";
-  const std::string* last = &kBefore;
-  for (const auto& item : board.getItems()) {
-    if (item->getType() != ItemType::LAND || sameCode(item->getGroupCode(), *last)) continue;
-    if (item->getOwner() == &player && item->isAllOwner()) visit(item->getGroupCode());
-    last = &item->getGroupCode();
-  }
-}
-
 }  // namespace
 
 BoardStatistics::BoardStatistics(Game& game) : myGame(game), myBoard(&game.board) {}
@@ -86,6 +73,27 @@ const std::optional<BoardStatistics::Squares>& BoardStatistics::groupItems(
 std::int64_t BoardStatistics::diceSeen(int distance) const {
   if (distance < 0 || distance >= static_cast<int>(myDiceCounts.size())) return 0;
   return myDiceCounts[static_cast<std::size_t>(distance)];
+}
+
+const BoardStatistics::Squares& BoardStatistics::groupStarts() const {
+  return refill(nullptr, PlayerFigures::GroupStarts, &PlayerFigures::groupStarts,
+                [&](Squares& starts) {
+                  static const std::string kBefore = "0";
+                  const std::string* last = &kBefore;
+                  for (const auto& item : board().getItems()) {
+                    if (item->getType() != ItemType::LAND || sameCode(item->getGroupCode(), *last))
+                      continue;
+                    starts.push_back(item.get());
+                    last = &item->getGroupCode();
+                  }
+                });
+}
+
+template <typename Visit>
+void BoardStatistics::forEachOwnerGroup(const Player& player, Visit visit) const {
+  for (const BoardItem* item : groupStarts()) {
+    if (item->getOwner() == &player && item->isAllOwner()) visit(item->getGroupCode());
+  }
 }
 
 void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player) const {
@@ -158,7 +166,7 @@ const BoardStatistics::Squares& BoardStatistics::getNotInGroup(const Player& pla
 const std::vector<std::string>& BoardStatistics::getOwnerGroup4Player(const Player& player) const {
   return refill(&player, PlayerFigures::OwnerGroups, &PlayerFigures::ownerGroups,
                 [&](std::vector<std::string>& codes) {
-                  forEachOwnerGroup(board(), player,
+                  forEachOwnerGroup(player,
                                     [&codes](const std::string& code) { codes.push_back(code); });
                 });
 }
@@ -439,7 +447,7 @@ int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const 
                     int result = 0;
                     // The building counter runs on over the groups, as the rule has it.
                     int counter = 0;
-                    forEachOwnerGroup(board(), player, [&](const std::string& code) {
+                    forEachOwnerGroup(player, [&](const std::string& code) {
                       if (const auto& group = groupItems(code)) {
                         for (const BoardItem* item : *group) counter += item->getBuildingCount();
                       }

@@ -161,6 +161,13 @@ class BoardStatistics {
   const T& refill(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                   Fill fill) const;
   int itemTypeOf(const BoardItem& item, const Player& player) const;
+  // The first land of each run of one group's lands, in board order: kept with ownership, so
+  // that the groups a player holds whole are found without a walk of the whole board.
+  const Squares& groupStarts() const;
+  // The code of each group the player holds whole, in board order, read off the first land of
+  // each run of a group.
+  template <typename Visit>
+  void forEachOwnerGroup(const Player& player, Visit visit) const;
   // The walk of getSumRent, its sum worked out only with kSum; with `maxRent`, calculateMaxRent
   // too, each distance read after the walk has counted it.
   template <bool kSum>
