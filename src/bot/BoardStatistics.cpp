@@ -96,6 +96,15 @@ void BoardStatistics::forEachOwnerGroup(const Player& player, Visit visit) const
   }
 }
 
+const BoardStatistics::Squares& BoardStatistics::ownedSquares() const {
+  return refill(nullptr, PlayerFigures::OwnedSquares, &PlayerFigures::ownedSquares,
+                [&](Squares& squares) {
+                  for (const auto& item : board().getItems()) {
+                    if (item->getOwner()) squares.push_back(item.get());
+                  }
+                });
+}
+
 void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player) const {
   // One walk for the player's squares, its land count and its complete groups, into the
   // buffers of the last state of the board.
@@ -103,8 +112,8 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
   figures.lands.clear();
   int count = 0;
   const std::string* lastGroup = nullptr;
-  for (const auto& held : board().getItems()) {
-    BoardItem* item = held.get();
+  // A square nobody owns is neither the player's nor in a group anybody holds whole.
+  for (BoardItem* item : ownedSquares()) {
     const bool mine = item->getOwner() == &player;
     if (mine) figures.landItems.push_back(item);
     if (item->getType() != ItemType::LAND) continue;
@@ -384,14 +393,8 @@ double BoardStatistics::reach(const Player& player, int* maxRent) {
 
 double BoardStatistics::getSumRentByOneTour(const Player* player) const {
   return remember(player, PlayerFigures::SumRentByOneTour, &PlayerFigures::sumRentByOneTour, [&] {
-    const Squares& owned = refill(nullptr, PlayerFigures::OwnedSquares,
-                                  &PlayerFigures::ownedSquares, [&](Squares& squares) {
-                                    for (const auto& item : board().getItems()) {
-                                      if (item->getOwner()) squares.push_back(item.get());
-                                    }
-                                  });
     double sum = 0;
-    for (const BoardItem* item : owned) {
+    for (const BoardItem* item : ownedSquares()) {
       if (item->getOwner() == player || item->getIsMortgaged()) continue;
       sum += currentRent(*item);
     }

@@ -161,6 +161,8 @@ class BoardStatistics {
   const T& refill(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                   Fill fill) const;
   int itemTypeOf(const BoardItem& item, const Player& player) const;
+  // Every square with an owner, in board order, kept while ownership stands.
+  const Squares& ownedSquares() const;
   // The first land of each run of one group's lands, in board order: kept with ownership, so
   // that the groups a player holds whole are found without a walk of the whole board.
   const Squares& groupStarts() const;
