@@ -221,8 +221,10 @@ int BoardStatistics::ItemTypes::of(const BoardItem& item) const {
 bool BoardStatistics::mayCompleteGroup(const BoardItem& item, const Player& player) const {
   if (item.getType() != ItemType::LAND) return false;
   if (isTwoSquareGroup(item.getGroupCode())) return true;
-  const std::vector<BoardItem*>& related = relatedOf(item);
-  return !related.empty() && related.front() && related.front()->getOwner() == &player;
+  // Read in place: asked for every square of every trade candidate.
+  const std::optional<std::vector<BoardItem*>>& related = item.getRelatedItems();
+  return related && !related->empty() && related->front() &&
+         related->front()->getOwner() == &player;
 }
 
 int BoardStatistics::itemTypeOf(const BoardItem& item, const Player& player) const {
