@@ -26,19 +26,6 @@ int ofGroup(const std::array<int, 10>& figures, const std::string& code) {
   return digit < 0 ? 0 : figures[static_cast<std::size_t>(digit)];
 }
 
-// The code of each group the player holds whole, in board order, read off the first land of
-// each run of a group.
-template <typename Visit>
-void forEachOwnerGroup(const Board& board, const Player& player, Visit visit) {
-  static const std::string kBefore = "0";
-  const std::string* last = &kBefore;
-  for (const auto& item : board.getItems()) {
-    if (item->getType() != ItemType::LAND || sameCode(item->getGroupCode(), *last)) continue;
-    if (item->getOwner() == &player && item->isAllOwner()) visit(item->getGroupCode());
-    last = &item->getGroupCode();
-  }
-}
-
 }  // namespace
 
 BoardStatistics::BoardStatistics(Game& game) : myGame(game), myBoard(&game.board) {}
@@ -88,6 +75,36 @@ std::int64_t BoardStatistics::diceSeen(int distance) const {
   return myDiceCounts[static_cast<std::size_t>(distance)];
 }
 
+const BoardStatistics::Squares& BoardStatistics::groupStarts() const {
+  return refill(nullptr, PlayerFigures::GroupStarts, &PlayerFigures::groupStarts,
+                [&](Squares& starts) {
+                  static const std::string kBefore = "0";
+                  const std::string* last = &kBefore;
+                  for (const auto& item : board().getItems()) {
+                    if (item->getType() != ItemType::LAND || sameCode(item->getGroupCode(), *last))
+                      continue;
+                    starts.push_back(item.get());
+                    last = &item->getGroupCode();
+                  }
+                });
+}
+
+template <typename Visit>
+void BoardStatistics::forEachOwnerGroup(const Player& player, Visit visit) const {
+  for (const BoardItem* item : groupStarts()) {
+    if (item->getOwner() == &player && item->isAllOwner()) visit(item->getGroupCode());
+  }
+}
+
+const BoardStatistics::Squares& BoardStatistics::ownedSquares() const {
+  return refill(nullptr, PlayerFigures::OwnedSquares, &PlayerFigures::ownedSquares,
+                [&](Squares& squares) {
+                  for (const auto& item : board().getItems()) {
+                    if (item->getOwner()) squares.push_back(item.get());
+                  }
+                });
+}
+
 void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player) const {
   // One walk for the player's squares, its land count and its complete groups, into the
   // buffers of the last state of the board.
@@ -95,8 +112,8 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
   figures.lands.clear();
   int count = 0;
   const std::string* lastGroup = nullptr;
-  for (const auto& held : board().getItems()) {
-    BoardItem* item = held.get();
+  // A square nobody owns is neither the player's nor in a group anybody holds whole.
+  for (BoardItem* item : ownedSquares()) {
     const bool mine = item->getOwner() == &player;
     if (mine) figures.landItems.push_back(item);
     if (item->getType() != ItemType::LAND) continue;
@@ -158,7 +175,7 @@ const BoardStatistics::Squares& BoardStatistics::getNotInGroup(const Player& pla
 const std::vector<std::string>& BoardStatistics::getOwnerGroup4Player(const Player& player) const {
   return refill(&player, PlayerFigures::OwnerGroups, &PlayerFigures::ownerGroups,
                 [&](std::vector<std::string>& codes) {
-                  forEachOwnerGroup(board(), player,
+                  forEachOwnerGroup(player,
                                     [&codes](const std::string& code) { codes.push_back(code); });
                 });
 }
@@ -204,8 +221,10 @@ int BoardStatistics::ItemTypes::of(const BoardItem& item) const {
 bool BoardStatistics::mayCompleteGroup(const BoardItem& item, const Player& player) const {
   if (item.getType() != ItemType::LAND) return false;
   if (isTwoSquareGroup(item.getGroupCode())) return true;
-  const std::vector<BoardItem*>& related = relatedOf(item);
-  return !related.empty() && related.front() && related.front()->getOwner() == &player;
+  // Read in place: asked for every square of every trade candidate.
+  const std::optional<std::vector<BoardItem*>>& related = item.getRelatedItems();
+  return related && !related->empty() && related->front() &&
+         related->front()->getOwner() == &player;
 }
 
 int BoardStatistics::itemTypeOf(const BoardItem& item, const Player& player) const {
@@ -334,35 +353,50 @@ const BoardStatistics::GroupWeights& BoardStatistics::groupExposure(const Player
 }
 
 double BoardStatistics::getSumRent(const Player& player) {
-  myProb = 0;
+  return reach<true>(player, nullptr);
+}
+
+double BoardStatistics::getSumRent(const Player& player, int& maxRent) {
+  return reach<true>(player, &maxRent);
+}
+
+void BoardStatistics::countReach(const Player& player) {
+  reach<false>(player, nullptr);
+}
+
+template <bool kSum>
+double BoardStatistics::reach(const Player& player, int* maxRent) {
+  const int position = player.getBoardLocation();
   double sum = 0;
+  double prob = 0;
+  int unowned = 0;
+  int most = 0;
   for (int d = 2; d <= 12; ++d) {
-    const BoardItem* square = ahead(player.getBoardLocation(), d);
-    if (!square || square->getType() != ItemType::LAND) continue;
-    if (!square->getOwner()) {
-      ++noOwnerLandCount;
-      continue;
+    const BoardItem* square = ahead(position, d);
+    if (square && square->getType() == ItemType::LAND) {
+      const Player* owner = square->getOwner();
+      if (!owner) {
+        ++unowned;
+      } else if (owner != &player && !square->getIsMortgaged()) {
+        // Bare land is not remembered: only built estates make the distance count.
+        if (square->getBuildingType() != BuildingType::NONE)
+          ++myDiceCounts[static_cast<std::size_t>(d)];
+        if constexpr (kSum) sum += currentRent(*square);
+        prob += getDiceRate(d);
+      }
     }
-    if (square->getOwner() == &player || square->getIsMortgaged()) continue;
-    // Bare land is not remembered: only built estates make the distance count.
-    if (square->getBuildingType() != BuildingType::NONE)
-      ++myDiceCounts[static_cast<std::size_t>(d)];
-    sum += currentRent(*square);
-    myProb += getDiceRate(d);
+    if (maxRent) raiseMaxRent(most, d, square);
   }
+  noOwnerLandCount += unowned;
+  myProb = prob;
+  if (maxRent) *maxRent = most;
   return sum;
 }
 
 double BoardStatistics::getSumRentByOneTour(const Player* player) const {
   return remember(player, PlayerFigures::SumRentByOneTour, &PlayerFigures::sumRentByOneTour, [&] {
-    const Squares& owned = refill(nullptr, PlayerFigures::OwnedSquares,
-                                  &PlayerFigures::ownedSquares, [&](Squares& squares) {
-                                    for (const auto& item : board().getItems()) {
-                                      if (item->getOwner()) squares.push_back(item.get());
-                                    }
-                                  });
     double sum = 0;
-    for (const BoardItem* item : owned) {
+    for (const BoardItem* item : ownedSquares()) {
       if (item->getOwner() == player || item->getIsMortgaged()) continue;
       sum += currentRent(*item);
     }
@@ -381,16 +415,16 @@ double BoardStatistics::getAvgRent4Dice(const Player& player) const {
 }
 
 int BoardStatistics::calculateMaxRent(const Player& player) const {
+  int result = 0;
+  for (int d = 2; d <= 12; ++d) raiseMaxRent(result, d, ahead(player.getBoardLocation(), d));
+  return result;
+}
+
+void BoardStatistics::raiseMaxRent(int& result, int distance, const BoardItem* square) const {
   // Only the distances met matter: the running rent of the list walk never exceeds the
   // largest building rent among them.
-  int result = 0;
-  for (int d = 2; d <= 12; ++d) {
-    if (diceSeen(d) == 0) continue;
-    const BoardItem* square = ahead(player.getBoardLocation(), d);
-    if (!square || square->getBuildingType() == BuildingType::NONE) continue;
-    result = std::max(result, square->getItemRentByType(square->getBuildingType()));
-  }
-  return result;
+  if (diceSeen(distance) == 0 || !square || square->getBuildingType() == BuildingType::NONE) return;
+  result = std::max(result, square->getItemRentByType(square->getBuildingType()));
 }
 
 int BoardStatistics::getBuildHouseValue(const std::string& groupCode) {
@@ -418,7 +452,7 @@ int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const 
                     int result = 0;
                     // The building counter runs on over the groups, as the rule has it.
                     int counter = 0;
-                    forEachOwnerGroup(board(), player, [&](const std::string& code) {
+                    forEachOwnerGroup(player, [&](const std::string& code) {
                       if (const auto& group = groupItems(code)) {
                         for (const BoardItem* item : *group) counter += item->getBuildingCount();
                       }

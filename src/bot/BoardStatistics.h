@@ -82,6 +82,10 @@ class BoardStatistics {
   using GroupWeights = std::vector<std::pair<const std::string*, double>>;
   const GroupWeights& groupExposure(const Player& player);
   double getSumRent(const Player& player);
+  // getSumRent and then calculateMaxRent, in one walk of the squares ahead.
+  double getSumRent(const Player& player, int& maxRent);
+  // What getSumRent leaves behind, for a caller that does not read the sum.
+  void countReach(const Player& player);
   // No player (null) sums the rents of every owned square.
   double getSumRentByOneTour(const Player* player) const;
   double getAvgRent4Dice(const Player& player) const;
@@ -157,6 +161,21 @@ class BoardStatistics {
   const T& refill(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                   Fill fill) const;
   int itemTypeOf(const BoardItem& item, const Player& player) const;
+  // Every square with an owner, in board order, kept while ownership stands.
+  const Squares& ownedSquares() const;
+  // The first land of each run of one group's lands, in board order: kept with ownership, so
+  // that the groups a player holds whole are found without a walk of the whole board.
+  const Squares& groupStarts() const;
+  // The code of each group the player holds whole, in board order, read off the first land of
+  // each run of a group.
+  template <typename Visit>
+  void forEachOwnerGroup(const Player& player, Visit visit) const;
+  // The walk of getSumRent, its sum worked out only with kSum; with `maxRent`, calculateMaxRent
+  // too, each distance read after the walk has counted it.
+  template <bool kSum>
+  double reach(const Player& player, int* maxRent);
+  // calculateMaxRent's step: the building rent of the square at a distance met before.
+  void raiseMaxRent(int& result, int distance, const BoardItem* square) const;
   template <typename Keep>
   int sumNotInGroup(const Player& player, Keep keep) const;
 

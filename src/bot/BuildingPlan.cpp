@@ -13,6 +13,7 @@
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/Player.h"
+#include "start/Game.h"
 
 namespace zk {
 
@@ -98,22 +99,26 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
   // leave behind are brought up to date, as they would be.
   const BoardStatistics::Squares& lands = stats.getLands(player);
   if (lands.empty()) {
-    stats.getSumRent(player);
+    stats.countReach(player);
     stats.otherPlayerDiceList.clear();
     return;
   }
   const double B = player.getBudget();
-  const double S = stats.getSumRent(player);
-  const int maxRentHere = stats.calculateMaxRent(player);
+  int maxRentHere = 0;
+  const double S = stats.getSumRent(player, maxRentHere);
   if (maxRent) *maxRent = maxRentHere;
   const double R = maxRentHere;
   GroupValues& exposure = exposure_;
   exposure = stats.groupExposure(player);
   botmath::sortByValueInPlace(exposure);
-  std::vector<GroupFigures>& groups = groups_;
-  groupsOf(lands, groups);
+  SortedGroups& sorted = sortedGroups_.of(stats.board(), &player, stats.game().players.size());
+  if (!sorted.known) {
+    groupsOf(lands, sorted.groups);
+    botmath::sortByValueInPlace(sorted.groups);
+    sorted.known = true;
+  }
+  const std::vector<GroupFigures>& groups = sorted.groups;
   const bool single = groups.size() == 1;
-  botmath::sortByValueInPlace(groups);
   result.reserve(groups.size() + exposure.size());
   double s = 0;
   // Phase 1 only adds groups, each once: the sum of the budgets runs along.

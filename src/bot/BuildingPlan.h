@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "bot/BoardMemo.h"
 #include "bot/OrderedMap.h"
 
 namespace zk {
@@ -57,11 +58,20 @@ class BuildingPlan {
   };
   // The player's complete groups in the order of their first land, with their figures.
   void groupsOf(const std::vector<BoardItem*>& lands, std::vector<GroupFigures>& groups) const;
+  // The groups sorted as the budget walks them, kept until the board changes: the budget is
+  // asked before every throw, and the board often stands still from one throw to the next.
+  struct SortedGroups {
+    explicit SortedGroups(const Player* owner) : player(owner) {}
+    void forget(bool /*owners*/) { known = false; }
+    const Player* player;
+    bool known = false;
+    std::vector<GroupFigures> groups;
+  };
 
   BoardStatistics& stats;
   // The lists of calculateBudget4BuildHouse and planFor, reused: they run before every throw.
   GroupFactors exposure_;
-  std::vector<GroupFigures> groups_;
+  BoardMemo<SortedGroups> sortedGroups_;
   mutable std::vector<BoardItem*> squares_;
 };
 

@@ -41,6 +41,7 @@ struct PlayerFigures {
     HomeCounts,
     LandNotOwner,
     OwnedSquares,
+    GroupStarts,
   };
 
   explicit PlayerFigures(const Player* owner) : player(owner) {}
@@ -63,7 +64,7 @@ struct PlayerFigures {
   static constexpr std::uint32_t kOwnershipOnly =
       1U << LandItems | 1U << Lands | 1U << NotInGroup | 1U << OwnerGroups | 1U << CountLandItems |
       1U << CountLandGroups | 1U << AvmCount | 1U << LandStatus | 1U << LandStatusWCode |
-      1U << LandNotOwner | 1U << OwnedSquares;
+      1U << LandNotOwner | 1U << OwnedSquares | 1U << GroupStarts;
 
   static constexpr std::int8_t kUnknownType = -1;
 
@@ -92,6 +93,8 @@ struct PlayerFigures {
   int landNotOwner = 0;
   // Every square with an owner, in board order: the rent sums walk only these.
   Squares ownedSquares;
+  // Of the whole board: the first land of each run of one group's lands, in board order.
+  Squares groupStarts;
   // getItemType4Owner of each square, by its place on the board.
   std::vector<std::int8_t> itemTypes;
 };

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BotBoard.h"
+#include "host/Random.h"
+
+namespace zk {
+namespace {
+
+std::string describe(const BotLogic::BuildPreparation& prep, const BuildPlan& plan,
+                     const std::vector<BoardItem*>& redeems) {
+  std::string text = "budgets";
+  for (const auto& [code, budget] : prep.budgets) text += " " + code + "=" + std::to_string(budget);
+  text += ", mortgages";
+  for (const BoardItem* item : prep.mortgages) text += " " + std::to_string(item->getBoardOrder());
+  text += ", redeems";
+  for (const BoardItem* item : prep.redeems) text += " " + std::to_string(item->getBoardOrder());
+  text += ", rent " + (prep.maxRent ? std::to_string(*prep.maxRent) : std::string("none"));
+  text += ", plan";
+  for (const auto& [item, count] : plan)
+    text += " " + std::to_string(item->getBoardOrder()) + "x" + std::to_string(count);
+  text += ", after";
+  for (const BoardItem* item : redeems) text += " " + std::to_string(item->getBoardOrder());
+  return text;
+}
+
+// The building budget keeps what it read of the player's groups while the board stands still.
+// Over a seeded run of boards (whole groups and single squares changing hands, buildings and
+// mortgages on the player's groups, cash and positions changing between the questions), the
+// computer kept for the whole run prepares, plans and redeems as one made afresh. Opponents'
+// land stays bare, so the distances the budget remembers stay the same for both.
+TEST(BuildMemo, ALongLivedComputerBudgetsAsAFreshOne) {
+  test::BotBoard t(3, 150000);
+  ASSERT_TRUE(t.loaded);
+  std::vector<BoardItem*> lands;
+  for (const auto& item : t.board.getItems()) {
+    if (item->getType() == ItemType::LAND) lands.push_back(item.get());
+  }
+  ASSERT_FALSE(lands.empty());
+  Random draws(20261224);
+  const auto pick = [&draws](int count) { return draws.range(0, count); };
+  Player& player = t.p(0);
+  const auto change = [&](BoardItem& square, Player* owner) {
+    square.setOwner(owner);
+    const bool mine = owner == &player;
+    square.setBuildingType(mine ? BoardItem::getBuildingType4Count(pick(6)) : BuildingType::NONE);
+    square.setIsMortgaged(owner && pick(5) == 0);
+  };
+  int budgeted = 0;
+  for (int step = 0; step < 400; ++step) {
+    BoardItem& square = *lands[static_cast<std::size_t>(pick(static_cast<int>(lands.size())))];
+    const int seat = pick(4) - 1;
+    Player* owner = seat < 0 ? nullptr : &t.p(seat);
+    if (owner == &player && pick(2) == 0) {
+      for (BoardItem* member : *t.board.groupItems(square.getGroupCode())) change(*member, owner);
+    } else {
+      change(square, owner);
+    }
+    player.setBudget(pick(400000) - 20000);
+    for (int s = 0; s < 3; ++s) t.p(s).setBoardLocation(pick(40));
+
+    // Asked twice on some boards, so that the kept figures are read as well as made.
+    const int asks = 1 + pick(2);
+    for (int again = 0; again < asks; ++again) {
+      BotLogic fresh(t.game);
+      BotLogic::BuildPreparation kept;
+      t.logic.getBuildPreparation(player, kept);
+      BotLogic::BuildPreparation made;
+      fresh.getBuildPreparation(player, made);
+      const std::string expected = describe(made, fresh.building.planFor(player, made.budgets),
+                                            fresh.payment.RemoveMortgage(player, made.maxRent));
+      EXPECT_EQ(describe(kept, t.logic.building.planFor(player, kept.budgets),
+                         t.logic.payment.RemoveMortgage(player, kept.maxRent)),
+                expected)
+          << "step " << step;
+      if (!made.budgets.empty()) ++budgeted;
+    }
+  }
+  // The run reaches budgets, not only boards without a complete group.
+  EXPECT_GT(budgeted, 50);
+}
+
+}  // namespace
+}  // namespace zk
