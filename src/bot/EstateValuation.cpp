@@ -221,12 +221,14 @@ int EstateValuation::groupNumber(const std::string& groupCode) {
 
 EstateValuation::SwapFactors& EstateValuation::factorsOf(const Player& player) const {
   SwapFactors& known = factors_.of(stats.board(), &player, stats.game().players.size());
+  if (known.breakEvenChecked) return known;
   const auto& records = stats.board().getBreakEvenList();
   if (known.breakEven != records.data() || known.breakEvenCount != records.size()) {
     known.forgetOwnership();
     known.breakEven = records.data();
     known.breakEvenCount = records.size();
   }
+  known.breakEvenChecked = true;
   return known;
 }
 
@@ -309,11 +311,11 @@ double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
   const int order = swapItem->getBoardOrder();
   const Player* owner = swapItem->getOwner();
   SwapFactor part;
-  double playerRent = 0;
-  double ownerRent = 0;
+  double playerShort = 0;
+  double ownerShort = 0;
   const auto rents = [&] {
-    playerRent = stats.getSumRentByOneTour(&swapPlayer);
-    ownerRent = owner ? stats.getSumRentByOneTour(owner) : 0;
+    playerShort = 0.5 * stats.getSumRentByOneTour(&swapPlayer);
+    ownerShort = owner ? stats.getSumRentByOneTour(owner) / 6 : 0;
   };
   // A square off this board (or out of its place) is worked out each time.
   if (order < 0 || static_cast<std::size_t>(order) >= items.size() ||
@@ -330,19 +332,19 @@ double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
     }
     if (kept.state != known.state) {
       rents();
-      kept.playerRent = playerRent;
-      kept.ownerRent = ownerRent;
+      kept.playerShort = playerShort;
+      kept.ownerShort = ownerShort;
       kept.state = known.state;
     }
     part = kept.part;
-    playerRent = kept.playerRent;
-    ownerRent = kept.ownerRent;
+    playerShort = kept.playerShort;
+    ownerShort = kept.ownerShort;
   }
   // The cash of both sides changes without the board: weighed on every question.
   const int price = swapItem->getPrice();
   double f = part.factor;
-  if (swapPlayer.getBudget() < 0.5 * playerRent) f = f * 15 / 14;
-  if (owner && owner->getBudget() < ownerRent / 6) f = f * 18 / 19;
+  if (swapPlayer.getBudget() < playerShort) f = f * 15 / 14;
+  if (owner && owner->getBudget() < ownerShort) f = f * 18 / 19;
   // Group codes 10 and 11 would divide by 0: no deduction then.
   const int deduction = part.divisor == 0 ? 0 : price / part.divisor;
   const int related =

@@ -54,12 +54,14 @@ class EstateValuation {
       std::uint64_t generation = 0;
       std::uint64_t state = 0;
       SwapFactor part;
-      double playerRent = 0;
-      double ownerRent = 0;
+      // The cash below which each side counts as short: a share of the rents it would pay.
+      double playerShort = 0;
+      double ownerShort = 0;
     };
     explicit SwapFactors(const Player* owner) : player(owner) {}
     void forget(bool owners) {
       ++state;
+      breakEvenChecked = false;
       if (owners) forgetOwnership();
     }
     void forgetOwnership() {
@@ -72,7 +74,9 @@ class EstateValuation {
     std::vector<Kept> bySquare;
     std::optional<Side> side;
     // The break-even records the factors were read from. They change only by replacement or
-    // by records added, and neither moves the ownership: their place and count tell it.
+    // by records added, and neither moves the ownership: their place and count tell it. Any
+    // change of them is a change of the board, so they are looked at once per state.
+    bool breakEvenChecked = false;
     const void* breakEven = nullptr;
     std::size_t breakEvenCount = 0;
   };
