@@ -219,11 +219,23 @@ int EstateValuation::groupNumber(const std::string& groupCode) {
   return digit >= 0 ? digit : ExtensionMethods::ToInt(groupCode, Culture());
 }
 
-EstateValuation::Side EstateValuation::sideOf(const Player& player) const {
+EstateValuation::SwapFactors& EstateValuation::factorsOf(const Player& player) const {
   SwapFactors& known = factors_.of(stats.board(), &player, stats.game().players.size());
+  if (known.breakEvenChecked) return known;
+  const auto& records = stats.board().getBreakEvenList();
+  if (known.breakEven != records.data() || known.breakEvenCount != records.size()) {
+    known.forgetOwnership();
+    known.breakEven = records.data();
+    known.breakEvenCount = records.size();
+  }
+  known.breakEvenChecked = true;
+  return known;
+}
+
+EstateValuation::Side EstateValuation::sideOf(const Player& player) const {
+  SwapFactors& known = factorsOf(player);
   if (!known.side) {
-    known.side = Side{stats.getCountLandGrup4Player(player), stats.getCountLandItem4Player(player),
-                      stats.getSumRentByOneTour(&player)};
+    known.side = Side{stats.getCountLandGrup4Player(player), stats.getCountLandItem4Player(player)};
   }
   return *known.side;
 }
@@ -231,17 +243,13 @@ EstateValuation::Side EstateValuation::sideOf(const Player& player) const {
 EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlayer,
                                                           const BoardItem& swapItem) const {
   const Player* owner = swapItem.getOwner();
-  const int price = swapItem.getPrice();
   double f = 1.0;
-  int m = 0;
+  int divisor = 0;
   if (swapItem.getType() == ItemType::LAND) {
     const double factor =
         stats.board().getBreakEvenFactor(swapItem.getGroupCode(), RentalType::THREEHOUSES);
     f = std::max(1.0, botmath::ratio(13.0, factor));
-    const int g = groupNumber(swapItem.getGroupCode());
-    const int divisor = 5 - g / 2;
-    // Group codes 10 and 11 would divide by 0: no deduction then.
-    m = divisor == 0 ? 0 : price / divisor;
+    divisor = 5 - groupNumber(swapItem.getGroupCode()) / 2;
   }
   switch (stats.getItemType4Owner(swapItem, swapPlayer)) {
     case 2:
@@ -293,7 +301,7 @@ EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlay
       f = f * 12 / 13;
     }
   }
-  return {f, m, mine.rent, other.rent};
+  return {f, divisor};
 }
 
 double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
@@ -301,30 +309,47 @@ double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
   if (!swapItem) return 0;
   const auto& items = stats.board().getItems();
   const int order = swapItem->getBoardOrder();
+  const Player* owner = swapItem->getOwner();
   SwapFactor part;
+  double playerShort = 0;
+  double ownerShort = 0;
+  const auto rents = [&] {
+    playerShort = 0.5 * stats.getSumRentByOneTour(&swapPlayer);
+    ownerShort = owner ? stats.getSumRentByOneTour(owner) / 6 : 0;
+  };
   // A square off this board (or out of its place) is worked out each time.
   if (order < 0 || static_cast<std::size_t>(order) >= items.size() ||
       items[static_cast<std::size_t>(order)].get() != swapItem) {
     part = swapFactorOf(swapPlayer, *swapItem);
+    rents();
   } else {
-    SwapFactors& known = factors_.of(stats.board(), &swapPlayer, stats.game().players.size());
+    SwapFactors& known = factorsOf(swapPlayer);
     if (known.bySquare.size() != items.size()) known.bySquare.assign(items.size(), {});
     SwapFactors::Kept& kept = known.bySquare[static_cast<std::size_t>(order)];
     if (kept.generation != known.generation) {
       kept.part = swapFactorOf(swapPlayer, *swapItem);
       kept.generation = known.generation;
     }
+    if (kept.state != known.state) {
+      rents();
+      kept.playerShort = playerShort;
+      kept.ownerShort = ownerShort;
+      kept.state = known.state;
+    }
     part = kept.part;
+    playerShort = kept.playerShort;
+    ownerShort = kept.ownerShort;
   }
   // The cash of both sides changes without the board: weighed on every question.
-  const Player* owner = swapItem->getOwner();
+  const int price = swapItem->getPrice();
   double f = part.factor;
-  if (swapPlayer.getBudget() < 0.5 * part.playerRent) f = f * 15 / 14;
-  if (owner && owner->getBudget() < part.ownerRent / 6) f = f * 18 / 19;
+  if (swapPlayer.getBudget() < playerShort) f = f * 15 / 14;
+  if (owner && owner->getBudget() < ownerShort) f = f * 18 / 19;
+  // Group codes 10 and 11 would divide by 0: no deduction then.
+  const int deduction = part.divisor == 0 ? 0 : price / part.divisor;
   const int related =
       swapItem->getRelatedItems() ? static_cast<int>(swapItem->getRelatedItems()->size()) : 0;
-  return f * swapItem->getPrice() - part.deduction +
-         ((related + 1) * swapItem->getBuildingCost()) / 10;
+  return f * price - deduction + ((related + 1) * swapItem->getBuildingCost()) / 10;
 }
 
 }  // namespace zk

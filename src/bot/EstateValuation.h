@@ -31,42 +31,57 @@ class EstateValuation {
   double getSwapItemPrice(const Player& swapPlayer, const BoardItem* swapItem) const;
 
  private:
-  // The part of the valuation the board alone decides: the weight before the cash of both
-  // sides is weighed, the deduction by the group and the rents the cash is weighed against.
+  // The part of the valuation that who owns what decides: the weight before the cash and the
+  // rents of both sides are weighed, and the divisor of the price deduction by the group.
   struct SwapFactor {
     double factor = 1.0;
-    int deduction = 0;
-    double playerRent = 0;
-    double ownerRent = 0;
+    int divisor = 0;
   };
   SwapFactor swapFactorOf(const Player& swapPlayer, const BoardItem& swapItem) const;
-  // What a side of a trade brings to every valuation: its complete groups, its estates and the
-  // rents of one round it would pay.
+  // What a side of a trade brings to every valuation: its complete groups and its estates.
   struct Side {
     int groups = 0;
     int lands = 0;
-    double rent = 0;
   };
   Side sideOf(const Player& player) const;
-  // Those parts for one player, by the place of the square, and its side, until the board
-  // changes: a trade asks the same squares and sides again for every candidate. A square's
-  // parts hold for the generation they were worked out in, so that a change of the board
-  // forgets them all at once.
+  // Those parts for one player, by the place of the square, and its side: a trade asks the
+  // same squares and sides again for every candidate. They read who owns what and the
+  // break-even records alone, so they outlive buildings, mortgages and prices. A square's
+  // factor holds for the generation it was worked out in, so that a change of ownership
+  // forgets them all at once; the rents of both sides beside it hold for one state.
   struct SwapFactors {
     struct Kept {
       std::uint64_t generation = 0;
+      std::uint64_t state = 0;
       SwapFactor part;
+      // The cash below which each side counts as short: a share of the rents it would pay.
+      double playerShort = 0;
+      double ownerShort = 0;
     };
     explicit SwapFactors(const Player* owner) : player(owner) {}
-    void forget(bool /*owners*/) {
+    void forget(bool owners) {
+      ++state;
+      breakEvenChecked = false;
+      if (owners) forgetOwnership();
+    }
+    void forgetOwnership() {
       ++generation;
       side.reset();
     }
     const Player* player;
     std::uint64_t generation = 1;
+    std::uint64_t state = 1;
     std::vector<Kept> bySquare;
     std::optional<Side> side;
+    // The break-even records the factors were read from. They change only by replacement or
+    // by records added, and neither moves the ownership: their place and count tell it. Any
+    // change of them is a change of the board, so they are looked at once per state.
+    bool breakEvenChecked = false;
+    const void* breakEven = nullptr;
+    std::size_t breakEvenCount = 0;
   };
+  // The player's kept parts, the factors forgotten if the break-even records changed.
+  SwapFactors& factorsOf(const Player& player) const;
 
   // The number a group code reads as.
   static int groupNumber(const std::string& groupCode);

@@ -1,6 +1,7 @@
 #include "bot/TradePlanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -47,16 +48,65 @@ const TradePlanner::SquaresByType& TradePlanner::swapItemsByType(const Player& p
   return lists_.typesFound;
 }
 
+std::uint64_t TradePlanner::mayCompleteGroups(const Player& player) const {
+  const Board& board = stats.board();
+  const auto& items = board.getItems();
+  if (fronts_.board != &board || fronts_.regroupedAt != board.regroupedAt() ||
+      fronts_.byFront.size() != items.size()) {
+    fronts_.byFront.assign(items.size(), 0);
+    fronts_.always = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const BoardItem& item = *items[i];
+      const auto& related = item.getRelatedItems();
+      const BoardItem* front = related && !related->empty() ? related->front() : nullptr;
+      const std::uint64_t bit = std::uint64_t{1} << i;
+      if (BoardStatistics::isTwoSquareGroup(item.getGroupCode())) {
+        fronts_.always |= bit;
+      } else if (front) {
+        const int order = front->getBoardOrder();
+        if (order >= 0 && static_cast<std::size_t>(order) < items.size() &&
+            items[static_cast<std::size_t>(order)].get() == front) {
+          fronts_.byFront[static_cast<std::size_t>(order)] |= bit;
+        } else {
+          fronts_.always |= bit;
+        }
+      }
+    }
+    fronts_.board = &board;
+    fronts_.regroupedAt = board.regroupedAt();
+  }
+  std::uint64_t squares = fronts_.always;
+  for (const BoardItem* mine : stats.getLandItem4Player(player)) {
+    const int order = mine->getBoardOrder();
+    // A square out of its place: every square may then be one.
+    if (order < 0 || static_cast<std::size_t>(order) >= items.size() ||
+        items[static_cast<std::size_t>(order)].get() != mine) {
+      return items.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << items.size()) - 1;
+    }
+    squares |= fronts_.byFront[static_cast<std::size_t>(order)];
+  }
+  return squares;
+}
+
 void TradePlanner::getSwapItems4Group(const Player& player, int type, Squares& found) const {
   found.clear();
   const BoardStatistics::ItemTypes types = stats.itemTypesFor(player);
-  for (const auto& item : stats.board().getItems()) {
+  const auto& items = stats.board().getItems();
+  const auto wanted = [&](BoardItem* item) {
     if (item->getType() != ItemType::LAND || !item->getOwner() || item->getOwner() == &player) {
-      continue;
+      return;
     }
-    if (type == 2 && !stats.mayCompleteGroup(*item, player)) continue;
-    if (types.of(*item) == type) found.push_back(item.get());
+    if (type == 2 && !stats.mayCompleteGroup(*item, player)) return;
+    if (types.of(*item) == type) found.push_back(item);
+  };
+  // Only the squares that may complete a group can be of type 2: those alone, in board order.
+  if (type == 2 && items.size() <= 64) {
+    for (std::uint64_t squares = mayCompleteGroups(player); squares != 0; squares &= squares - 1) {
+      wanted(items[static_cast<std::size_t>(std::countr_zero(squares))].get());
+    }
+    return;
   }
+  for (const auto& item : items) wanted(item.get());
 }
 
 const TradePlanner::Squares& TradePlanner::getSwapItems4Group(const Player& player,

@@ -58,6 +58,22 @@ class TradePlanner {
   const SquaresByType& swapItemsByType(const Player& player, const Player& owner) const;
   // The ownership types of the squares for the player, reduced to the best one (-1 for none).
   int combinedType(const Squares& squares, const Player& player) const;
+  // The board's squares that may complete a group of the player's (a superset of those
+  // BoardStatistics::mayCompleteGroup passes), as bits by board order: the ones whose first
+  // related square is the player's, the two-square groups and the odd rest.
+  std::uint64_t mayCompleteGroups(const Player& player) const;
+
+  // Where each square's first related square stands, found again only after a regrouping:
+  // the walk for the squares wanted then starts from the player's own squares instead of the
+  // whole board.
+  struct FrontIndex {
+    const Board* board = nullptr;
+    std::uint64_t regroupedAt = 0;
+    // By the board order of a square, the squares whose first related square it is.
+    std::vector<std::uint64_t> byFront;
+    // The squares of two-square groups and those whose first related square is off the board.
+    std::uint64_t always = 0;
+  };
 
   // The squares getSwapItems4Group found for one player: the walk of the board once, and each
   // sort order of it. A changed board marks the orders stale (they read prices and break-even
@@ -106,6 +122,7 @@ class TradePlanner {
   const EstateValuation& valuation;
   BoardMemo<SortedCandidates> candidates_;
   mutable OfferLists lists_;
+  mutable FrontIndex fronts_;
 };
 
 }  // namespace zk

@@ -43,6 +43,47 @@ TEST(TradeCandidates, AreTheOtherOwnersLandThatCompletesAGroup) {
   }
 }
 
+// The list follows a regrouping after it was first asked: a square whose first related square
+// now lies in another group (6), one in a group that became a two-square group (11), one related
+// to a square of another board (13), and one whose relations are gone (16). Each of the first
+// three becomes a square another player wants; the two-square group's 11 for both others, as
+// its one opponent's and one free square count as a two-square group's half.
+TEST(TradeCandidates, FollowTheRelationsAfterARegrouping) {
+  test::BotBoard t(3);
+  ASSERT_TRUE(t.loaded);
+  test::BotBoard other(3);
+  ASSERT_TRUE(other.loaded);
+  t.own({1, 3, 39}, 0).own({6, 8, 9, 11, 13}, 1).own({16, 18, 19}, 2);
+  const auto expectAllTypeTwo = [&t](const char* when) {
+    for (int seat = 0; seat < 3; ++seat) {
+      SCOPED_TRACE(std::string(when) + " seat " + std::to_string(seat));
+      const Player& player = t.p(seat);
+      std::vector<BoardItem*> want;
+      for (const auto& item : t.board.getItems()) {
+        if (item->getType() == ItemType::LAND && item->getOwner() && item->getOwner() != &player &&
+            t.logic.statistics.getItemType4Owner(*item, player) == 2) {
+          want.push_back(item.get());
+        }
+      }
+      std::vector<BoardItem*> got;
+      t.logic.trade.getSwapItems4Group(player, 2, got);
+      EXPECT_EQ(got, want);
+    }
+  };
+  expectAllTypeTwo("before");
+  t.sq(6).setRelatedItems(std::vector<BoardItem*>{&t.sq(1), &t.sq(3)});
+  t.sq(11).setGroupCode("8");
+  other.sq(14).setOwner(&t.p(2));
+  t.sq(13).setRelatedItems(std::vector<BoardItem*>{&other.sq(14)});
+  t.sq(16).setRelatedItems(std::nullopt);
+  expectAllTypeTwo("after");
+  std::vector<BoardItem*> got;
+  t.logic.trade.getSwapItems4Group(t.p(0), 2, got);
+  EXPECT_EQ(got, (std::vector<BoardItem*>{&t.sq(6), &t.sq(11)}));
+  t.logic.trade.getSwapItems4Group(t.p(2), 2, got);
+  EXPECT_EQ(got, (std::vector<BoardItem*>{&t.sq(11), &t.sq(13)}));
+}
+
 // An offer pays only with the player's own squares, also when the planner asked about the same
 // owner before a square of the player's changed hands.
 TEST(TradeOffer, PaysOnlyWithSquaresThePlayerStillOwns) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "BotBoard.h"
 
 namespace zk {
@@ -62,6 +65,49 @@ TEST(Valuation, ZeroDivisorsCountAsZero) {
   EXPECT_DOUBLE_EQ(t.logic.valuation.getSwapItemPrice(t.p(1), &land),
                    f * land.getPrice() - land.getPrice() / 5 + related);
   EXPECT_EQ(t.logic.valuation.getSwapItemPrice(t.p(1), nullptr), 0);
+}
+
+// The valuation keeps what ownership decides across buildings, mortgages and prices, and the
+// rents for one state: after each kind of change it matches a valuation that kept nothing.
+TEST(Valuation, KeptPartsFollowEveryChangeOfTheBoard) {
+  test::BotBoard t;
+  t.own({1, 3}, 1).own({6, 8, 9}, 2).own({5, 11}, 3);
+  const auto expectFresh = [&t](const char* change) {
+    BoardStatistics freshStats(t.game);
+    const EstateValuation fresh(freshStats);
+    for (int seat = 0; seat < 4; ++seat) {
+      for (const auto& item : t.board.getItems()) {
+        if (!item->isEstate()) continue;
+        SCOPED_TRACE(std::string(change) + ", seat " + std::to_string(seat) + ", square " +
+                     std::to_string(item->getBoardOrder()));
+        EXPECT_DOUBLE_EQ(t.logic.valuation.getSwapItemPrice(t.p(seat), item.get()),
+                         fresh.getSwapItemPrice(t.p(seat), item.get()));
+      }
+    }
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"hotels on a group",
+       [&t] {
+         t.own({6, 8, 9}, 2, BuildingType::HOTEL);
+       }},
+      {"a mortgage", [&t] { t.sq(5).setIsMortgaged(true); }},
+      {"a price", [&t] { t.sq(1).setPrice(41000); }},
+      {"low cash", [&t] { t.p(2).setBudget(100); }},
+      {"an owner", [&t] { t.own({3}, 2); }},
+      {"a lost square", [&t] { t.sq(11).setOwner(nullptr); }},
+      {"the break-even records",
+       [&t] { t.board.setBreakEvenList({BreakEven("1", 1, 2, 3, 4, 5, 6, 7)}); }},
+      {"a record added", [&t] { ASSERT_TRUE(t.board.setGameBreakEven("ItemBreakEven")); }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    expectFresh(change.what);
+  }
 }
 
 TEST(Valuation, MaxOfferFollowsTheUnownedLand) {
