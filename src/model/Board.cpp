@@ -25,6 +25,15 @@ bool isKeptCard(const Card& card) {
   return type == ActionType::JAIL || type == ActionType::RORODAD;
 }
 
+// Group codes are a character or two: compared in place, without a call to compare memory.
+bool sameCode(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -63,7 +72,7 @@ std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& g
 
 const std::optional<std::vector<BoardItem*>>& Board::groupOf(const std::string& groupCode) const {
   for (const auto& [code, group] : groupsAsked_) {
-    if (code == groupCode) return group;
+    if (sameCode(code, groupCode)) return group;
   }
   // The last square of the group in board order counts.
   BoardItem* last = nullptr;
@@ -306,11 +315,8 @@ std::shared_ptr<Card> Board::getNextCard(ItemType itemType) {
 }
 
 double Board::getBreakEvenFactor(const std::string& groupCode, RentalType rentalType) const {
-  double factor = 0;
-  for (const BreakEven& record : breakEvenList) {
-    if (record.getGroupCode() == groupCode) factor = record.getBreakEvenFactor(rentalType);
-  }
-  return factor;
+  const BreakEven* last = breakEvenOf(groupCode).last;
+  return last ? last->getBreakEvenFactor(rentalType) : 0;
 }
 
 double Board::getAvgBreakEvenFactor(const std::string& groupCode) const {
@@ -322,28 +328,31 @@ double Board::getAvgBreakEvenFactor(const std::string& groupCode) const {
   return sum;
 }
 
-Board::MinFactor Board::findMinBreakEven(const std::string& groupCode) const {
-  for (const auto& [code, min] : minFactorsAsked_) {
-    if (code == groupCode) return min;
+const Board::BreakEvenAsked& Board::breakEvenOf(const std::string& groupCode) const {
+  for (const BreakEvenAsked& asked : breakEvenAsked_) {
+    if (sameCode(asked.code, groupCode)) return asked;
   }
-  MinFactor min{kNoFactor, 0};
+  BreakEvenAsked asked{groupCode, {kNoFactor, 0}, nullptr};
   for (const BreakEven& record : breakEvenList) {
     if (record.getGroupCode() != groupCode) continue;
+    // The last record of the group gives its factors; the least building factor of all its
+    // records is its minimum.
+    asked.last = &record;
     for (int k = 1; k <= 5; ++k) {
       double factor = record.getBreakEvenFactor(kBuildingLevels[k - 1]);
-      if (min.factor > factor) min = {factor, k};
+      if (asked.min.factor > factor) asked.min = {factor, k};
     }
   }
-  minFactorsAsked_.emplace_back(groupCode, min);
-  return min;
+  breakEvenAsked_.push_back(std::move(asked));
+  return breakEvenAsked_.back();
 }
 
 double Board::getMinBreakEvenFactor(const std::string& groupCode) const {
-  return findMinBreakEven(groupCode).factor;
+  return breakEvenOf(groupCode).min.factor;
 }
 
 int Board::getMinBuildingCountByBreakEven(const std::string& groupCode) const {
-  return findMinBreakEven(groupCode).count;
+  return breakEvenOf(groupCode).min.count;
 }
 
 double Board::getBuildCostRate(const std::string& groupCode, BuildingType type) const {

@@ -147,11 +147,17 @@ class Board {
     double factor;
     int count;
   };
-  MinFactor findMinBreakEven(const std::string& groupCode) const;
+  // What the break-even queries read of a group's records.
+  struct BreakEvenAsked {
+    std::string code;
+    MinFactor min;
+    const BreakEven* last;
+  };
+  const BreakEvenAsked& breakEvenOf(const std::string& groupCode) const;
   const std::optional<std::vector<BoardItem*>>& groupOf(const std::string& groupCode) const;
   void breakEvenChanged() {
     noteChange();
-    minFactorsAsked_.clear();
+    breakEvenAsked_.clear();
   }
   std::optional<std::string> readDefinition(const std::string& path) const;
   bool reject(const std::string& path, const std::string& reason) const;
@@ -201,7 +207,7 @@ class Board {
   // with the squares' groups and with the break-even records, and are dropped then.
   // (A deque: the lists handed out stay where they are while other groups are asked for.)
   mutable std::deque<std::pair<std::string, std::optional<std::vector<BoardItem*>>>> groupsAsked_;
-  mutable std::vector<std::pair<std::string, MinFactor>> minFactorsAsked_;
+  mutable std::vector<BreakEvenAsked> breakEvenAsked_;
 };
 
 }  // namespace zk

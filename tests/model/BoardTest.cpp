@@ -268,7 +268,10 @@ TEST_F(BreakEvenTest, BoardQueries) {
 
 TEST_F(BreakEvenTest, NewRecordsReplaceTheKeptAnswers) {
   ASSERT_EQ(t.board.getMinBuildingCountByBreakEven("G1"), 3);
-  t.board.setBreakEvenList({BreakEven("G1", 30, 15, 4.5, 1.5, 2.1, 2.1, 2.5)});
+  ASSERT_EQ(t.board.getBreakEvenFactor("G2", RentalType::HOTEL), 30);
+  t.board.setBreakEvenList(
+      {BreakEven("G1", 30, 15, 4.5, 1.5, 2.1, 2.1, 2.5), BreakEven("G2", 9, 8, 7, 6, 5, 4, 3)});
+  EXPECT_EQ(t.board.getBreakEvenFactor("G2", RentalType::HOTEL), 3) << "the records now held";
   EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G1"), 2);
   EXPECT_EQ(t.board.getMinBreakEvenFactor("G1"), 1.5);
   test::ModelTestBoard copy;
