@@ -25,13 +25,17 @@ bool isKeptCard(const Card& card) {
   return type == ActionType::JAIL || type == ActionType::RORODAD;
 }
 
-// Group codes are a character or two: compared in place, without a call to compare memory.
-bool sameCode(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
+constexpr std::uint64_t kLongCode = ~std::uint64_t{0};
+
+// A group code of up to seven characters as one number, its length in the lowest byte: two
+// codes are the same when their numbers are (longer codes are compared as texts).
+std::uint64_t codeKey(const std::string& code) {
+  if (code.size() > 7) return kLongCode;
+  std::uint64_t key = code.size();
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    key |= std::uint64_t{static_cast<unsigned char>(code[i])} << (8 * (i + 1));
   }
-  return true;
+  return key;
 }
 
 }  // namespace
@@ -71,8 +75,9 @@ std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& g
 }
 
 const std::optional<std::vector<BoardItem*>>& Board::groupOf(const std::string& groupCode) const {
-  for (const auto& [code, group] : groupsAsked_) {
-    if (sameCode(code, groupCode)) return group;
+  const std::uint64_t key = codeKey(groupCode);
+  for (const GroupAsked& asked : groupsAsked_) {
+    if (asked.key == key && (key != kLongCode || asked.code == groupCode)) return asked.items;
   }
   // The last square of the group in board order counts.
   BoardItem* last = nullptr;
@@ -89,8 +94,8 @@ const std::optional<std::vector<BoardItem*>>& Board::groupOf(const std::string& 
       }
     }
   }
-  groupsAsked_.emplace_back(groupCode, std::move(group));
-  return groupsAsked_.back().second;
+  groupsAsked_.push_back({key, groupCode, std::move(group)});
+  return groupsAsked_.back().items;
 }
 
 std::optional<std::string> Board::readDefinition(const std::string& path) const {
@@ -329,10 +334,11 @@ double Board::getAvgBreakEvenFactor(const std::string& groupCode) const {
 }
 
 const Board::BreakEvenAsked& Board::breakEvenOf(const std::string& groupCode) const {
+  const std::uint64_t key = codeKey(groupCode);
   for (const BreakEvenAsked& asked : breakEvenAsked_) {
-    if (sameCode(asked.code, groupCode)) return asked;
+    if (asked.key == key && (key != kLongCode || asked.code == groupCode)) return asked;
   }
-  BreakEvenAsked asked{groupCode, {kNoFactor, 0}, nullptr};
+  BreakEvenAsked asked{key, groupCode, {kNoFactor, 0}, nullptr};
   for (const BreakEven& record : breakEvenList) {
     if (record.getGroupCode() != groupCode) continue;
     // The last record of the group gives its factors; the least building factor of all its

@@ -148,7 +148,10 @@ class Board {
     int count;
   };
   // What the break-even queries read of a group's records.
+  // Memos are searched by the code's number (Board.cpp's codeKey), then by the code itself
+  // where it is too long for one.
   struct BreakEvenAsked {
+    std::uint64_t key;
     std::string code;
     MinFactor min;
     const BreakEven* last;
@@ -206,7 +209,12 @@ class Board {
   // The per-group answers the computer player asks for again and again: they change only
   // with the squares' groups and with the break-even records, and are dropped then.
   // (A deque: the lists handed out stay where they are while other groups are asked for.)
-  mutable std::deque<std::pair<std::string, std::optional<std::vector<BoardItem*>>>> groupsAsked_;
+  struct GroupAsked {
+    std::uint64_t key;
+    std::string code;
+    std::optional<std::vector<BoardItem*>> items;
+  };
+  mutable std::deque<GroupAsked> groupsAsked_;
   mutable std::vector<BreakEvenAsked> breakEvenAsked_;
 };
 
