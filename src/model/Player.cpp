@@ -40,7 +40,7 @@ void Player::setExpense(int expense) {
   budget = subInt(budget, expense);
 }
 
-std::string Player::applyCardAction(const CardAction& action) {
+void Player::applyCardAction(const CardAction& action) {
   switch (action.getCardActionType()) {
     case ActionType::MONEY:
       if (action.getCardActionOperator() == ActionOperator::PLUS) {
@@ -59,7 +59,6 @@ std::string Player::applyCardAction(const CardAction& action) {
     case ActionType::TAX:
       break;
   }
-  return getCardAction(action);
 }
 
 std::string Player::getCardAction(const CardAction& action) const {

@@ -26,8 +26,8 @@ class Player {
   void setIncome(int income);
   void setExpense(int expense);
 
-  // Applies a card's effect on this player and returns getCardAction(action).
-  std::string applyCardAction(const CardAction& action);
+  // Applies a card's effect on this player (getCardAction describes it).
+  void applyCardAction(const CardAction& action);
   // "TYPE:OPERATOR:value", for example "MONEY:PLUS:5000".
   std::string getCardAction(const CardAction& action) const;
   // What mortgaging every unmortgaged estate of this player (same object) and selling every

@@ -72,7 +72,7 @@ TEST(PlayerTest, CardActionsAndTheirDescriptions) {
     Player p(PlayerType::USER, 1, "Ada", Color::RED, 5000);
     EXPECT_EQ(p.getCardAction(c.action), c.text);
     EXPECT_EQ(p.getBudget(), 5000) << "getCardAction applies nothing";
-    EXPECT_EQ(p.applyCardAction(c.action), c.text);
+    p.applyCardAction(c.action);
     EXPECT_EQ(p.getBudget(), c.budget) << c.text;
     EXPECT_EQ(p.getJailCardAmount(), c.jailCards) << c.text;
     EXPECT_EQ(p.getRorodadCardAmount(), c.rorodadCards) << c.text;
