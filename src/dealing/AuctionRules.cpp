@@ -42,7 +42,7 @@ void AuctionRules::prepare4Auction(BoardItem& item) {
     for (int seat : a.bidders) {
       event.text += (event.text.empty() ? "P" : " P") + std::to_string(seat + 1);
     }
-    t.record(std::move(event));
+    t.record(event);
   }
   a.auctionLastOffer = item.getPrice();
   t.state.step = Step::Auction;

@@ -50,19 +50,6 @@ const char* toString(ActionKind kind) {
   return "?";
 }
 
-std::optional<GameAction> GameAction::onlyChoice(const TurnState& state) {
-  if (state.shown()) return of(ActionKind::Acknowledge);
-  switch (state.step) {
-    case Step::Info:
-    case Step::ShowingCard:
-      return of(ActionKind::CloseDialog);
-    case Step::RentDue:
-      return of(ActionKind::PayRent);
-    default:
-      return std::nullopt;
-  }
-}
-
 std::string GameAction::describe() const {
   std::string text = toString(kind);
   switch (kind) {

@@ -58,8 +58,20 @@ struct GameAction {
     return action;
   }
   // The action a step leaves no choice about, whoever plays: a shown step is acknowledged, a
-  // card or message closed, rent due paid. None for any other step.
-  static std::optional<GameAction> onlyChoice(const TurnState& state);
+  // card or message closed, rent due paid. None for any other step. (Inline: it is asked
+  // before every decision.)
+  static std::optional<GameAction> onlyChoice(const TurnState& state) {
+    if (state.shown()) return of(ActionKind::Acknowledge);
+    switch (state.step) {
+      case Step::Info:
+      case Step::ShowingCard:
+        return of(ActionKind::CloseDialog);
+      case Step::RentDue:
+        return of(ActionKind::PayRent);
+      default:
+        return std::nullopt;
+    }
+  }
   // "build sq12", "bid 14000", "answer yes", …
   std::string describe() const;
 };

@@ -25,6 +25,19 @@ bool isKeptCard(const Card& card) {
   return type == ActionType::JAIL || type == ActionType::RORODAD;
 }
 
+constexpr std::uint64_t kLongCode = ~std::uint64_t{0};
+
+// A group code of up to seven characters as one number, its length in the lowest byte: two
+// codes are the same when their numbers are (longer codes are compared as texts).
+std::uint64_t codeKey(const std::string& code) {
+  if (code.size() > 7) return kLongCode;
+  std::uint64_t key = code.size();
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    key |= std::uint64_t{static_cast<unsigned char>(code[i])} << (8 * (i + 1));
+  }
+  return key;
+}
+
 }  // namespace
 
 namespace {
@@ -62,8 +75,9 @@ std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& g
 }
 
 const std::optional<std::vector<BoardItem*>>& Board::groupOf(const std::string& groupCode) const {
-  for (const auto& [code, group] : groupsAsked_) {
-    if (code == groupCode) return group;
+  const std::uint64_t key = codeKey(groupCode);
+  for (const GroupAsked& asked : groupsAsked_) {
+    if (asked.key == key && (key != kLongCode || asked.code == groupCode)) return asked.items;
   }
   // The last square of the group in board order counts.
   BoardItem* last = nullptr;
@@ -80,8 +94,8 @@ const std::optional<std::vector<BoardItem*>>& Board::groupOf(const std::string& 
       }
     }
   }
-  groupsAsked_.emplace_back(groupCode, std::move(group));
-  return groupsAsked_.back().second;
+  groupsAsked_.push_back({key, groupCode, std::move(group)});
+  return groupsAsked_.back().items;
 }
 
 std::optional<std::string> Board::readDefinition(const std::string& path) const {
@@ -306,11 +320,8 @@ std::shared_ptr<Card> Board::getNextCard(ItemType itemType) {
 }
 
 double Board::getBreakEvenFactor(const std::string& groupCode, RentalType rentalType) const {
-  double factor = 0;
-  for (const BreakEven& record : breakEvenList) {
-    if (record.getGroupCode() == groupCode) factor = record.getBreakEvenFactor(rentalType);
-  }
-  return factor;
+  const BreakEven* last = breakEvenOf(groupCode).last;
+  return last ? last->getBreakEvenFactor(rentalType) : 0;
 }
 
 double Board::getAvgBreakEvenFactor(const std::string& groupCode) const {
@@ -322,28 +333,32 @@ double Board::getAvgBreakEvenFactor(const std::string& groupCode) const {
   return sum;
 }
 
-Board::MinFactor Board::findMinBreakEven(const std::string& groupCode) const {
-  for (const auto& [code, min] : minFactorsAsked_) {
-    if (code == groupCode) return min;
+const Board::BreakEvenAsked& Board::breakEvenOf(const std::string& groupCode) const {
+  const std::uint64_t key = codeKey(groupCode);
+  for (const BreakEvenAsked& asked : breakEvenAsked_) {
+    if (asked.key == key && (key != kLongCode || asked.code == groupCode)) return asked;
   }
-  MinFactor min{kNoFactor, 0};
+  BreakEvenAsked asked{key, groupCode, {kNoFactor, 0}, nullptr};
   for (const BreakEven& record : breakEvenList) {
     if (record.getGroupCode() != groupCode) continue;
+    // The last record of the group gives its factors; the least building factor of all its
+    // records is its minimum.
+    asked.last = &record;
     for (int k = 1; k <= 5; ++k) {
       double factor = record.getBreakEvenFactor(kBuildingLevels[k - 1]);
-      if (min.factor > factor) min = {factor, k};
+      if (asked.min.factor > factor) asked.min = {factor, k};
     }
   }
-  minFactorsAsked_.emplace_back(groupCode, min);
-  return min;
+  breakEvenAsked_.push_back(std::move(asked));
+  return breakEvenAsked_.back();
 }
 
 double Board::getMinBreakEvenFactor(const std::string& groupCode) const {
-  return findMinBreakEven(groupCode).factor;
+  return breakEvenOf(groupCode).min.factor;
 }
 
 int Board::getMinBuildingCountByBreakEven(const std::string& groupCode) const {
-  return findMinBreakEven(groupCode).count;
+  return breakEvenOf(groupCode).min.count;
 }
 
 double Board::getBuildCostRate(const std::string& groupCode, BuildingType type) const {

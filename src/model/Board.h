@@ -147,11 +147,20 @@ class Board {
     double factor;
     int count;
   };
-  MinFactor findMinBreakEven(const std::string& groupCode) const;
+  // What the break-even queries read of a group's records.
+  // Memos are searched by the code's number (Board.cpp's codeKey), then by the code itself
+  // where it is too long for one.
+  struct BreakEvenAsked {
+    std::uint64_t key;
+    std::string code;
+    MinFactor min;
+    const BreakEven* last;
+  };
+  const BreakEvenAsked& breakEvenOf(const std::string& groupCode) const;
   const std::optional<std::vector<BoardItem*>>& groupOf(const std::string& groupCode) const;
   void breakEvenChanged() {
     noteChange();
-    minFactorsAsked_.clear();
+    breakEvenAsked_.clear();
   }
   std::optional<std::string> readDefinition(const std::string& path) const;
   bool reject(const std::string& path, const std::string& reason) const;
@@ -200,8 +209,13 @@ class Board {
   // The per-group answers the computer player asks for again and again: they change only
   // with the squares' groups and with the break-even records, and are dropped then.
   // (A deque: the lists handed out stay where they are while other groups are asked for.)
-  mutable std::deque<std::pair<std::string, std::optional<std::vector<BoardItem*>>>> groupsAsked_;
-  mutable std::vector<std::pair<std::string, MinFactor>> minFactorsAsked_;
+  struct GroupAsked {
+    std::uint64_t key;
+    std::string code;
+    std::optional<std::vector<BoardItem*>> items;
+  };
+  mutable std::deque<GroupAsked> groupsAsked_;
+  mutable std::vector<BreakEvenAsked> breakEvenAsked_;
 };
 
 }  // namespace zk

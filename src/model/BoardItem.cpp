@@ -1,6 +1,7 @@
 #include "model/BoardItem.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/Log.h"
 #include "model/Board.h"
@@ -29,20 +30,8 @@ int BoardItem::getItemRent(int dice1, int dice2) const {
       // Doubling counts ownership only: mortgaged squares of the group still count.
       return isAllOwner() ? mulInt(landRent, 2) : landRent;
     case ItemType::AVM:
-      switch (countOwner()) {
-        case 1:
-          return firstHouseRent;
-        case 2:
-          return secondHouseRent;
-        case 3:
-          return thirdHouseRent;
-        case 4:
-          return fourthHouseRent;
-        case 5:
-          return hotelRent;
-        default:
-          return 0;
-      }
+      // The rents of one … five malls are the five level rents.
+      return levelRent(countOwner());
     case ItemType::BRIDGE:
       switch (countOwner()) {
         case 1:
@@ -59,20 +48,19 @@ int BoardItem::getItemRent(int dice1, int dice2) const {
 
 int BoardItem::getItemRentByType(BuildingType level) const {
   if (type != ItemType::LAND) return 0;
-  switch (level) {
-    case BuildingType::ONEHOUSE:
-      return firstHouseRent;
-    case BuildingType::TWOHOUSES:
-      return secondHouseRent;
-    case BuildingType::THREEHOUSES:
-      return thirdHouseRent;
-    case BuildingType::FOURHOUSES:
-      return fourthHouseRent;
-    case BuildingType::HOTEL:
-      return hotelRent;
-    default:
-      return 0;
-  }
+  return levelRent(static_cast<int>(level));
+}
+
+int BoardItem::levelRent(int level) const {
+  // Looked up, not switched on: the level asked for follows no pattern a jump could learn.
+  static constexpr int BoardItem::*kRents[] = {nullptr,
+                                               &BoardItem::firstHouseRent,
+                                               &BoardItem::secondHouseRent,
+                                               &BoardItem::thirdHouseRent,
+                                               &BoardItem::fourthHouseRent,
+                                               &BoardItem::hotelRent};
+  if (level < 1 || level >= static_cast<int>(std::size(kRents))) return 0;
+  return this->*kRents[level];
 }
 
 BuildingType BoardItem::getBuildingType4Count(int buildingCount) {

@@ -193,6 +193,8 @@ class BoardItem {
  private:
   // One level up (+1) or down (-1), held within NONE … HOTEL.
   BuildingType getNextBuildingType(int change) const;
+  // The rent of one house … a hotel for 1 … 5; 0 for any other number.
+  int levelRent(int level) const;
   static const std::vector<BoardItem*>& related(const BoardItem& item);
   // What the group queries read off this square and its related squares, in one pass.
   struct GroupFigures {

@@ -40,7 +40,7 @@ void Player::setExpense(int expense) {
   budget = subInt(budget, expense);
 }
 
-std::string Player::applyCardAction(const CardAction& action) {
+void Player::applyCardAction(const CardAction& action) {
   switch (action.getCardActionType()) {
     case ActionType::MONEY:
       if (action.getCardActionOperator() == ActionOperator::PLUS) {
@@ -59,7 +59,6 @@ std::string Player::applyCardAction(const CardAction& action) {
     case ActionType::TAX:
       break;
   }
-  return getCardAction(action);
 }
 
 std::string Player::getCardAction(const CardAction& action) const {
@@ -68,12 +67,19 @@ std::string Player::getCardAction(const CardAction& action) const {
 }
 
 int Player::getPlayerEstatePrice(const Board& board) const {
+  if (worthBoard_ == &board && worthOf_ == this && worthAt_ == board.stateVersion()) {
+    return worth_;
+  }
   int total = 0;
   for (const auto& item : board.getItems()) {
     if (item->getOwner() != this || item->getIsMortgaged()) continue;
     int buildings = mulInt(item->getBuildingCost() / 2, item->getBuildingCount());
     total = addInt(total, addInt(item->getMortgage(), buildings));
   }
+  worthBoard_ = &board;
+  worthOf_ = this;
+  worthAt_ = board.stateVersion();
+  worth_ = total;
   return total;
 }
 

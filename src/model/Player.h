@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "model/CardAction.h"
@@ -26,8 +27,8 @@ class Player {
   void setIncome(int income);
   void setExpense(int expense);
 
-  // Applies a card's effect on this player and returns getCardAction(action).
-  std::string applyCardAction(const CardAction& action);
+  // Applies a card's effect on this player (getCardAction describes it).
+  void applyCardAction(const CardAction& action);
   // "TYPE:OPERATOR:value", for example "MONEY:PLUS:5000".
   std::string getCardAction(const CardAction& action) const;
   // What mortgaging every unmortgaged estate of this player (same object) and selling every
@@ -91,6 +92,12 @@ class Player {
   bool bankrupt = false;
   bool canTakeSalary = false;
   int tourCount = 0;
+  // getPlayerEstatePrice, kept while the board's squares stay as they were (the computer
+  // player asks it many times between two changes); a copy of the player asks anew.
+  mutable const Board* worthBoard_ = nullptr;
+  mutable const Player* worthOf_ = nullptr;
+  mutable std::uint64_t worthAt_ = 0;
+  mutable int worth_ = 0;
 };
 
 }  // namespace zk

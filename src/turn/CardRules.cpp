@@ -66,7 +66,7 @@ void CardRules::drawItemCard(ItemType itemType) {
     std::string key = cardTextKey(*card, square);
     GameEvent event{EventKind::CardDrawn, t.activeSeat()};
     event.text = key.empty() ? toString(kind) : key;
-    t.record(std::move(event));
+    t.record(event);
   }
 }
 

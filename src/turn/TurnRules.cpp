@@ -34,10 +34,6 @@ Player* TurnRules::player(int seat) const {
   return game.getPlayer(seat);
 }
 
-void TurnRules::record(GameEvent event) {
-  if (events.wanted(event.kind)) events.add(event, game);
-}
-
 void TurnRules::paid(int from, int to, long long amount) {
   game.ledger.pay(from, to, amount);
 }
@@ -47,7 +43,7 @@ void TurnRules::ownerChanged(const BoardItem& item) {
   GameEvent event{EventKind::OwnerChanged};
   event.square = item.getBoardOrder();
   event.seat = seatOf(item.getOwner());
-  record(std::move(event));
+  record(event);
 }
 
 Outcome TurnRules::inStep(Step step) const {
@@ -278,7 +274,7 @@ void TurnRules::money(int square, int amount, MoneyType type, bool waits) {
   if (item && item->getOwner() && seatOf(item->getOwner()) != payer) {
     event.other = seatOf(item->getOwner());
   }
-  record(std::move(event));
+  record(event);
 }
 
 Outcome TurnRules::buy() {

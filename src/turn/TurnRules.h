@@ -62,7 +62,10 @@ class TurnRules {
   void movePoliceSprite(JailReason why);
   // Shows money moving: the event, and when `waits`, the turn stops until it is presented.
   void money(int square, int amount, MoneyType type, bool waits);
-  void record(GameEvent event);
+  // Inline: most kinds go unheard in a headless game, and then the event is never composed.
+  void record(const GameEvent& event) {
+    if (events.wanted(event.kind)) events.add(event, game);
+  }
   // Writes a payment the model has just made into the game's ledger (seats; -1 the bank).
   void paid(int from, int to, long long amount);
   void ownerChanged(const BoardItem& item);

@@ -75,6 +75,23 @@ TEST_F(BoardTest, GroupItemsComeFromTheLastMatchingSquare) {
   EXPECT_EQ(*t.board.getGroupItems("G"), std::vector<BoardItem*>{&three});
 }
 
+// The kept answers are found by the code: codes alike in their first characters, or in
+// everything but their length, are each their own group.
+TEST_F(BoardTest, GroupItemsOfCodesAlikeStayApart) {
+  const char* codes[] = {"GroupNumber1", "GroupNumber2", "G", "G1", "G10", "1"};
+  std::vector<BoardItem*> squares;
+  for (const char* code : codes) squares.push_back(&t.add(ItemType::LAND, code));
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+      const auto& group = t.board.groupItems(codes[i]);
+      ASSERT_TRUE(group) << codes[i];
+      EXPECT_EQ(*group, std::vector<BoardItem*>{squares[i]}) << codes[i] << " round " << round;
+    }
+    EXPECT_FALSE(t.board.groupItems("GroupNumber3"));
+    EXPECT_FALSE(t.board.groupItems(std::string("G\0", 2)));
+  }
+}
+
 // The board keeps its per-group answers: each change of a group must show in the next one.
 TEST_F(BoardTest, GroupItemsFollowEveryRegrouping) {
   BoardItem& one = t.add(ItemType::LAND, "G");
@@ -268,12 +285,28 @@ TEST_F(BreakEvenTest, BoardQueries) {
 
 TEST_F(BreakEvenTest, NewRecordsReplaceTheKeptAnswers) {
   ASSERT_EQ(t.board.getMinBuildingCountByBreakEven("G1"), 3);
-  t.board.setBreakEvenList({BreakEven("G1", 30, 15, 4.5, 1.5, 2.1, 2.1, 2.5)});
+  ASSERT_EQ(t.board.getBreakEvenFactor("G2", RentalType::HOTEL), 30);
+  t.board.setBreakEvenList(
+      {BreakEven("G1", 30, 15, 4.5, 1.5, 2.1, 2.1, 2.5), BreakEven("G2", 9, 8, 7, 6, 5, 4, 3)});
+  EXPECT_EQ(t.board.getBreakEvenFactor("G2", RentalType::HOTEL), 3) << "the records now held";
   EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G1"), 2);
   EXPECT_EQ(t.board.getMinBreakEvenFactor("G1"), 1.5);
   test::ModelTestBoard copy;
   t.board.copyTo(copy.board);
   EXPECT_EQ(copy.board.getMinBreakEvenFactor("G1"), 1.5) << "a copy answers from its records";
+}
+
+TEST_F(BreakEvenTest, RecordsOfCodesAlikeStayApart) {
+  t.board.setBreakEvenList({BreakEven("GroupNumber1", 1, 1, 1, 1, 1, 1, 7),
+                            BreakEven("GroupNumber2", 1, 1, 1, 1, 1, 1, 70),
+                            BreakEven("G", 1, 1, 1, 1, 1, 1, 8)});
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(t.board.getBreakEvenFactor("GroupNumber1", RentalType::HOTEL), 7);
+    EXPECT_EQ(t.board.getBreakEvenFactor("GroupNumber2", RentalType::HOTEL), 70);
+    EXPECT_EQ(t.board.getBreakEvenFactor("GroupNumber3", RentalType::HOTEL), 0);
+    EXPECT_EQ(t.board.getBreakEvenFactor("G", RentalType::HOTEL), 8);
+    EXPECT_EQ(t.board.getBreakEvenFactor("G1", RentalType::HOTEL), 0);
+  }
 }
 
 TEST_F(BreakEvenTest, GroupWithoutARecord) {

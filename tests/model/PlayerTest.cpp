@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ModelTestBoard.h"
 #include "model/Player.h"
 
@@ -72,7 +74,7 @@ TEST(PlayerTest, CardActionsAndTheirDescriptions) {
     Player p(PlayerType::USER, 1, "Ada", Color::RED, 5000);
     EXPECT_EQ(p.getCardAction(c.action), c.text);
     EXPECT_EQ(p.getBudget(), 5000) << "getCardAction applies nothing";
-    EXPECT_EQ(p.applyCardAction(c.action), c.text);
+    p.applyCardAction(c.action);
     EXPECT_EQ(p.getBudget(), c.budget) << c.text;
     EXPECT_EQ(p.getJailCardAmount(), c.jailCards) << c.text;
     EXPECT_EQ(p.getRorodadCardAmount(), c.rorodadCards) << c.text;
@@ -110,6 +112,50 @@ TEST(PlayerTest, EstateValueCountsUnmortgagedEstatesOfThisPlayerOnly) {
   EXPECT_EQ(p.getPlayerEstatePrice(t.board), 3000 + 500 * 3);
   built.setBuildingType(BuildingType::HOTEL);
   EXPECT_EQ(p.getPlayerEstatePrice(t.board), 3000 + 500 * 5);
+}
+
+// The value is kept between asks: every change of a square it reads must show in the next.
+TEST(PlayerTest, EstateValueFollowsEveryChangeOfTheSquares) {
+  test::ModelTestBoard t;
+  Player p(PlayerType::USER, 1, "Ada", Color::RED, 0);
+  Player other(PlayerType::USER, 2, "Bo", Color::BLUE, 0);
+  BoardItem& land = t.add(ItemType::LAND);
+  BoardItem& bridge = t.add(ItemType::BRIDGE);
+  for (BoardItem* item : {&land, &bridge}) item->setMortgage(1000);
+  land.setBuildingCost(400);
+  auto fresh = [&] {
+    int total = 0;
+    for (const BoardItem* item : {&land, &bridge}) {
+      if (item->getOwner() != &p || item->getIsMortgaged()) continue;
+      total += item->getMortgage() + item->getBuildingCost() / 2 * item->getBuildingCount();
+    }
+    return total;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"bought", [&] { land.setOwner(&p); }},
+      {"a second estate", [&] { bridge.setOwner(&p); }},
+      {"built", [&] { land.setBuildingType(BuildingType::TWOHOUSES); }},
+      {"dearer buildings", [&] { land.setBuildingCost(800); }},
+      {"a larger mortgage", [&] { bridge.setMortgage(2500); }},
+      {"mortgaged", [&] { bridge.setIsMortgaged(true); }},
+      {"sold off", [&] { land.setBuildingType(BuildingType::NONE); }},
+      {"given away", [&] { land.setOwner(&other); }},
+  };
+  ASSERT_EQ(p.getPlayerEstatePrice(t.board), 0);
+  for (const Change& change : changes) {
+    change.make();
+    EXPECT_EQ(p.getPlayerEstatePrice(t.board), fresh()) << change.what;
+  }
+  bridge.setIsMortgaged(false);
+  ASSERT_EQ(p.getPlayerEstatePrice(t.board), 2500);
+  const Player copy = p;
+  EXPECT_EQ(copy.getPlayerEstatePrice(t.board), 0) << "a copy owns nothing on the board";
+  test::ModelTestBoard elsewhere;
+  EXPECT_EQ(p.getPlayerEstatePrice(elsewhere.board), 0) << "another board";
 }
 
 TEST(PlayerTest, MoveOnBoardWrapsAndFlagsTheSalary) {
