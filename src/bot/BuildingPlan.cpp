@@ -69,8 +69,8 @@ void BuildingPlan::groupsOf(const std::vector<BoardItem*>& lands,
       auto at = std::find_if(groups.begin(), groups.end(),
                              [&code](const auto& entry) { return sameCode(*entry.code, code); });
       if (at == groups.end()) {
-        groups.push_back({&code, board.getMinBreakEvenFactor(code),
-                          board.getMinBuildingCountByBreakEven(code), 0, 0.0,
+        const Board::MinBreakEven& least = board.getMinBreakEven(code);
+        groups.push_back({&code, least.factor, least.count, 0, 0.0,
                           static_cast<double>(item->getBuildingCost()), 0});
         at = groups.end() - 1;
       }

@@ -139,21 +139,25 @@ class Board {
   double getAvgBreakEvenFactor(const std::string& groupCode) const;
   double getMinBreakEvenFactor(const std::string& groupCode) const;
   int getMinBuildingCountByBreakEven(const std::string& groupCode) const;
+  // Both of the two above from one look-up: the computer asks them in pairs.
+  struct MinBreakEven {
+    double factor;
+    int count;
+  };
+  const MinBreakEven& getMinBreakEven(const std::string& groupCode) const {
+    return breakEvenOf(groupCode).min;
+  }
   // Rent earned per money spent at that level over the whole group, in integer steps.
   double getBuildCostRate(const std::string& groupCode, BuildingType type) const;
 
  private:
-  struct MinFactor {
-    double factor;
-    int count;
-  };
   // What the break-even queries read of a group's records.
   // Memos are searched by the code's number (Board.cpp's codeKey), then by the code itself
   // where it is too long for one.
   struct BreakEvenAsked {
     std::uint64_t key;
     std::string code;
-    MinFactor min;
+    MinBreakEven min;
     const BreakEven* last;
   };
   const BreakEvenAsked& breakEvenOf(const std::string& groupCode) const;

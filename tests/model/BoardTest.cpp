@@ -281,6 +281,9 @@ TEST_F(BreakEvenTest, BoardQueries) {
   EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G1"), 3) << "the tie keeps three houses";
   EXPECT_EQ(t.board.getMinBreakEvenFactor("G2"), 3);
   EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G2"), 5);
+  const Board::MinBreakEven& both = t.board.getMinBreakEven("G2");
+  EXPECT_EQ(both.factor, 3) << "one look-up gives the factor and the count";
+  EXPECT_EQ(both.count, 5);
 }
 
 TEST_F(BreakEvenTest, NewRecordsReplaceTheKeptAnswers) {
@@ -291,6 +294,9 @@ TEST_F(BreakEvenTest, NewRecordsReplaceTheKeptAnswers) {
   EXPECT_EQ(t.board.getBreakEvenFactor("G2", RentalType::HOTEL), 3) << "the records now held";
   EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("G1"), 2);
   EXPECT_EQ(t.board.getMinBreakEvenFactor("G1"), 1.5);
+  const Board::MinBreakEven& both = t.board.getMinBreakEven("G1");
+  EXPECT_EQ(both.factor, 1.5) << "the pair follows the new records too";
+  EXPECT_EQ(both.count, 2);
   test::ModelTestBoard copy;
   t.board.copyTo(copy.board);
   EXPECT_EQ(copy.board.getMinBreakEvenFactor("G1"), 1.5) << "a copy answers from its records";
