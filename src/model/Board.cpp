@@ -165,10 +165,11 @@ bool Board::readCards(const std::string& is1, CardType type, Deck& deck, std::st
 template <class T>
 void Board::shuffle(std::vector<T>& order) {
   if (order.size() < 2) return;
-  for (std::size_t j = order.size() - 1; j >= 1; --j) {
-    auto k = static_cast<std::size_t>(random.range(0, static_cast<int>(j) + 1));
-    std::swap(order[k], order[j]);
-  }
+  // Draw i swaps the place size - 1 - i with one of the places up to it.
+  const std::size_t size = order.size();
+  random.draws(
+      size - 1, [size](std::size_t i) { return static_cast<std::uint32_t>(size - i); },
+      [&order, size](std::size_t i, std::uint32_t k) { std::swap(order[k], order[size - 1 - i]); });
 }
 
 void Board::replay(const Reading& reading, Deck& deck) {

@@ -57,9 +57,13 @@ void TurnRules::begin() {
 
 Outcome TurnRules::roll() {
   if (state.step != Step::AwaitThrow) return Outcome::refuse("no throw now");
-  for (auto& spin : spins_) {
-    spin.first = random.range(0, 6);
-    spin.second = random.range(0, 6);
+  // The faces are drawn in one batch (first, second, first, ...), then laid in pairs.
+  std::array<std::uint32_t, 2 * kSpins> faces;
+  random.draws(
+      faces.size(), [](std::size_t) { return 6u; },
+      [&faces](std::size_t i, std::uint32_t face) { faces[i] = face; });
+  for (std::size_t i = 0; i < spins_.size(); ++i) {
+    spins_[i] = {static_cast<int>(faces[2 * i]), static_cast<int>(faces[2 * i + 1])};
   }
   state.dice1 = spins_.back().first;
   state.dice2 = spins_.back().second;

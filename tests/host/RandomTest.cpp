@@ -92,5 +92,55 @@ TEST(RandomTest, WideSpanIsNotBiasedTowardLowValues) {
   EXPECT_NEAR(static_cast<double>(lowThird) / n, 1.0 / 3.0, 0.015);
 }
 
+TEST(RandomTest, BatchDrawsEqualTheDrawsOneAtATime) {
+  // Spans the game draws (the throw's dice, the deal's shuffles), and one just over 2^31
+  // where about half the draws are redrawn, so the batch falls back in every run.
+  constexpr std::uint32_t kRedrawn = (1u << 31u) + 1u;
+  struct Case {
+    const char* name;
+    std::size_t n;
+    std::uint32_t (*spanOf)(std::size_t n, std::size_t i);
+  };
+  const Case cases[] = {
+      {"dice", 84, [](std::size_t, std::size_t) { return 6u; }},
+      {"shuffle of 40", 39,
+       [](std::size_t n, std::size_t i) { return static_cast<std::uint32_t>(n + 1 - i); }},
+      {"shuffle of 3", 2,
+       [](std::size_t n, std::size_t i) { return static_cast<std::uint32_t>(n + 1 - i); }},
+      {"one draw", 1, [](std::size_t, std::size_t) { return 6u; }},
+      {"none", 0, [](std::size_t, std::size_t) { return 6u; }},
+      {"span of one", 5, [](std::size_t, std::size_t) { return 1u; }},
+      {"often redrawn", 50, [](std::size_t, std::size_t) { return kRedrawn; }},
+      {"redrawn now and then", 61,
+       [](std::size_t, std::size_t i) { return i % 7 == 3 ? kRedrawn : 6u; }},
+  };
+  for (const Case& c : cases) {
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+      Random single(seed), batch(seed);
+      single.next32();
+      batch.next32();
+      std::vector<std::uint32_t> expected, drawn;
+      for (std::size_t i = 0; i < c.n; ++i) {
+        const std::uint32_t span = c.spanOf(c.n, i);
+        // range takes an int: the wide span is drawn from the lowest int up.
+        const std::int64_t low = span > INT_MAX ? INT_MIN : 0;
+        expected.push_back(static_cast<std::uint32_t>(
+            single.range(static_cast<int>(low), static_cast<int>(low + span)) - low));
+      }
+      batch.draws(
+          c.n, [&c](std::size_t i) { return c.spanOf(c.n, i); },
+          [&drawn](std::size_t i, std::uint32_t value) {
+            EXPECT_EQ(i, drawn.size()) << "handed over in order";
+            drawn.push_back(value);
+          });
+      ASSERT_EQ(drawn, expected) << c.name << ", seed " << seed;
+      ASSERT_EQ(batch.draws(), single.draws()) << c.name << ", seed " << seed;
+      for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(batch.next32(), single.next32()) << c.name << ", seed " << seed;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zk

@@ -146,6 +146,27 @@ TEST_F(BoardTest, ShuffleDrawsOncePerStepFromTheTop) {
   EXPECT_EQ(t.random.draws(), before) << "a single card needs no draw";
 }
 
+TEST_F(BoardTest, ShuffleMatchesOneDrawAtATimeForEveryDeckSize) {
+  // The shuffle draws in a batch: every order and count must stay those of the plain walk.
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    for (int size : {2, 3, 4, 5, 16, 17, 33, 80}) {
+      Board::Deck deck;
+      for (int i = 0; i < size; ++i) deck.push_back(card(i));
+      Board::Deck expected = deck;
+      t.random.reseed(seed);
+      Random replay(seed);
+      for (std::size_t j = expected.size() - 1; j >= 1; --j) {
+        std::swap(expected[static_cast<std::size_t>(replay.range(0, static_cast<int>(j) + 1))],
+                  expected[j]);
+      }
+      t.board.shuffleCards(deck);
+      ASSERT_EQ(deck, expected) << "seed " << seed << ", " << size << " cards";
+      ASSERT_EQ(t.random.draws(), replay.draws());
+      ASSERT_EQ(t.random.range(0, 1000), replay.range(0, 1000));
+    }
+  }
+}
+
 TEST_F(BoardTest, NoCardForOtherSquaresOrAnEmptyDeck) {
   t.board.getChances().push_back(card(1));
   EXPECT_EQ(t.board.getNextCard(ItemType::TAX), nullptr);
