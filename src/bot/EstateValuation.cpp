@@ -221,14 +221,11 @@ int EstateValuation::groupNumber(const std::string& groupCode) {
 
 EstateValuation::SwapFactors& EstateValuation::factorsOf(const Player& player) const {
   SwapFactors& known = factors_.of(stats.board(), &player, stats.game().players.size());
-  if (known.breakEvenChecked) return known;
-  const auto& records = stats.board().getBreakEvenList();
-  if (known.breakEven != records.data() || known.breakEvenCount != records.size()) {
+  const std::uint64_t records = stats.board().breakEvenVersion();
+  if (known.breakEvenAt != records) {
     known.forgetOwnership();
-    known.breakEven = records.data();
-    known.breakEvenCount = records.size();
+    known.breakEvenAt = records;
   }
-  known.breakEvenChecked = true;
   return known;
 }
 

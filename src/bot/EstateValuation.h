@@ -61,7 +61,6 @@ class EstateValuation {
     explicit SwapFactors(const Player* owner) : player(owner) {}
     void forget(bool owners) {
       ++state;
-      breakEvenChecked = false;
       if (owners) forgetOwnership();
     }
     void forgetOwnership() {
@@ -73,12 +72,8 @@ class EstateValuation {
     std::uint64_t state = 1;
     std::vector<Kept> bySquare;
     std::optional<Side> side;
-    // The break-even records the factors were read from. They change only by replacement or
-    // by records added, and neither moves the ownership: their place and count tell it. Any
-    // change of them is a change of the board, so they are looked at once per state.
-    bool breakEvenChecked = false;
-    const void* breakEven = nullptr;
-    std::size_t breakEvenCount = 0;
+    // The break-even records' version the factors were read from.
+    std::uint64_t breakEvenAt = 0;
   };
   // The player's kept parts, the factors forgotten if the break-even records changed.
   SwapFactors& factorsOf(const Player& player) const;

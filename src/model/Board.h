@@ -80,6 +80,8 @@ class Board {
   const std::string& getGameType() const { return gameType; }
   void setGameType(const std::string& value) { gameType = value; }
   const std::vector<BreakEven>& getBreakEvenList() const { return breakEvenList; }
+  // Moves whenever the break-even records are replaced or added to, and only then.
+  std::uint64_t breakEvenVersion() const { return breakEvenVersion_; }
   void setBreakEvenList(std::vector<BreakEven> records) {
     breakEvenList = std::move(records);
     breakEvenChanged();
@@ -164,6 +166,7 @@ class Board {
   const std::optional<std::vector<BoardItem*>>& groupOf(const std::string& groupCode) const;
   void breakEvenChanged() {
     noteChange();
+    ++breakEvenVersion_;
     breakEvenAsked_.clear();
   }
   std::optional<std::string> readDefinition(const std::string& path) const;
@@ -195,6 +198,7 @@ class Board {
   Deck chests;
   int lastChestNo = 0;
   std::vector<BreakEven> breakEvenList;
+  std::uint64_t breakEvenVersion_ = 0;
   std::string gameType = "newGame";
   Sources sources;
   mutable std::vector<std::string> readProblems;
