@@ -231,6 +231,8 @@ class GameRunner::Runner {
   // would still be showing.
   struct Driving {
     PersonPolicy person;
+    // The action of a step that leaves no choice: only its kind is ever set.
+    GameAction only;
     std::uint64_t steps = 0;
     // Money shown by an estate action locks the board until the next frame, as in the
     // window: the person's next touch or throw then does nothing.
@@ -244,11 +246,20 @@ class GameRunner::Runner {
     const TurnState& state = rules.state();
     const int seat = rules.actor();
     // A step that leaves no choice is taken here for whoever acts, as either policy would take
-    // it: most steps are such, and a policy's answer would be moved through its return.
-    std::optional<GameAction> action =
-        table.game->getPlayer(seat) ? GameAction::onlyChoice(state) : std::nullopt;
+    // it: most steps are such, and they reuse one kept action rather than build one each.
+    const GameAction* action = nullptr;
+    if (table.game->getPlayer(seat)) {
+      if (const std::optional<ActionKind> only = GameAction::onlyChoiceKind(state)) {
+        d.only.kind = *only;
+        action = &d.only;
+      }
+    }
     const bool computer = !action && !state.shown() && playedByComputer(*table.game, seat);
-    if (!action) action = computer ? table.bots->choose(rules, seat) : d.person.choose(rules);
+    std::optional<GameAction> chosen;
+    if (!action) {
+      chosen = computer ? table.bots->choose(rules, seat) : d.person.choose(rules);
+      if (chosen) action = &*chosen;
+    }
     if (!action) {
       result.stalled = true;
       result.failure = std::string("stall: step ") + toString(state.step) + ", no action allowed" +
