@@ -61,13 +61,18 @@ struct GameAction {
   // card or message closed, rent due paid. None for any other step. (Inline: it is asked
   // before every decision.)
   static std::optional<GameAction> onlyChoice(const TurnState& state) {
-    if (state.shown()) return of(ActionKind::Acknowledge);
+    if (const std::optional<ActionKind> kind = onlyChoiceKind(state)) return of(*kind);
+    return std::nullopt;
+  }
+  // The kind of that action alone: a caller that keeps an action to reuse builds none.
+  static std::optional<ActionKind> onlyChoiceKind(const TurnState& state) {
+    if (state.shown()) return ActionKind::Acknowledge;
     switch (state.step) {
       case Step::Info:
       case Step::ShowingCard:
-        return of(ActionKind::CloseDialog);
+        return ActionKind::CloseDialog;
       case Step::RentDue:
-        return of(ActionKind::PayRent);
+        return ActionKind::PayRent;
       default:
         return std::nullopt;
     }

@@ -231,6 +231,8 @@ class GameRunner::Runner {
   // would still be showing.
   struct Driving {
     PersonPolicy person;
+    // The action of a step that leaves no choice: only its kind is ever set.
+    GameAction only;
     std::uint64_t steps = 0;
     // Money shown by an estate action locks the board until the next frame, as in the
     // window: the person's next touch or throw then does nothing.
@@ -244,58 +246,71 @@ class GameRunner::Runner {
     const TurnState& state = rules.state();
     const int seat = rules.actor();
     // A step that leaves no choice is taken here for whoever acts, as either policy would take
-    // it: most steps are such, and a policy's answer would be moved through its return.
-    std::optional<GameAction> action =
-        table.game->getPlayer(seat) ? GameAction::onlyChoice(state) : std::nullopt;
-    const bool computer = !action && !state.shown() && playedByComputer(*table.game, seat);
-    if (!action) action = computer ? table.bots->choose(rules, seat) : d.person.choose(rules);
-    if (!action) {
+    // it: most steps are such, and they reuse one kept action rather than build one each (nor
+    // the empty room for a policy's answer).
+    if (table.game->getPlayer(seat)) {
+      if (const std::optional<ActionKind> only = GameAction::onlyChoiceKind(state)) {
+        d.only.kind = *only;
+        return carryOut(table, d, result, seed, d.only, false);
+      }
+    }
+    const bool computer = !state.shown() && playedByComputer(*table.game, seat);
+    const std::optional<GameAction> chosen =
+        computer ? table.bots->choose(rules, seat) : d.person.choose(rules);
+    if (!chosen) {
       result.stalled = true;
       result.failure = std::string("stall: step ") + toString(state.step) + ", no action allowed" +
                        where(seed, d.steps, "");
       return false;
     }
+    return carryOut(table, d, result, seed, *chosen, computer);
+  }
+
+  // The chosen action of step(), carried out, checked and saved after.
+  bool carryOut(Table& table, Driving& d, GameResult& result, std::uint64_t seed,
+                const GameAction& action, bool computer) {
+    GameRules& rules = *table.rules;
+    const TurnState& state = rules.state();
     ++d.steps;
-    const EstateRules::Icon icon =
-        computer ? EstateRules::NONE : PersonPolicy::iconOf(action->kind);
+    const EstateRules::Icon icon = computer ? EstateRules::NONE : PersonPolicy::iconOf(action.kind);
     if (d.moneyShown && state.step == Step::AwaitThrow && !computer) {
       d.moneyShown = false;
       return true;
     }
-    const bool isThrow = action->kind == ActionKind::Roll;
+    const bool isThrow = action.kind == ActionKind::Roll;
     Outcome outcome;
     // A person's estate action is tried as a touch on its square is: only what the deed card
     // offers.
     if (icon == EstateRules::NONE) {
-      outcome = rules.perform(*action);
-    } else if (rules.estates.offers(action->square, icon)) {
+      outcome = rules.perform(action);
+    } else if (rules.estates.offers(action.square, icon)) {
       const bool between = state.step == Step::AwaitThrow;
-      outcome = rules.perform(*action);
+      outcome = rules.perform(action);
       d.person.offered();
-      d.moneyShown = between && action->kind != ActionKind::OfferTrade;
+      d.moneyShown = between && action.kind != ActionKind::OfferTrade;
     }
     if (!outcome) {
       result.failure = std::string("refused: ") + outcome.refused + " at step " +
-                       toString(state.step) + where(seed, d.steps, action->describe());
+                       toString(state.step) + where(seed, d.steps, action.describe());
       return false;
     }
     if (isThrow && !computer) d.person.thrown();
     // A computer player's raising plan covers whatever its worth covers: it pays at once.
-    if (action->kind == ActionKind::BotRaise && rules.state().step == Step::PendingPayment) {
+    if (action.kind == ActionKind::BotRaise && rules.state().step == Step::PendingPayment) {
       result.failure = std::string("the raising plan left the debt unpaid") +
-                       where(seed, d.steps, action->describe());
+                       where(seed, d.steps, action.describe());
       return false;
     }
     if (wantsCheck(isThrow)) {
       std::string broken = table.invariants->check(*table.game, rules.state());
       if (!broken.empty()) {
-        result.failure = broken + where(seed, d.steps, action->describe());
+        result.failure = broken + where(seed, d.steps, action.describe());
         return false;
       }
     }
     if (options_.saveEvery > 0 && d.steps % options_.saveEvery == 0) {
       if (std::string broken = saveAndResume(table, result.events); !broken.empty()) {
-        result.failure = broken + where(seed, d.steps, action->describe());
+        result.failure = broken + where(seed, d.steps, action.describe());
         return false;
       }
       listen(table, result);
