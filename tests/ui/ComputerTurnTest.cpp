@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "../turn/ScenarioFixture.h"
@@ -45,7 +46,8 @@ TEST(ComputerTurn, ItsBuildingIsShownFirstAndCarriedOutWhenAPersonClosesTheSumma
   s.place(kComputer, 17);
   handOver(s, 1, 2);
   ASSERT_TRUE(s.shown(ComputerViews::kDialog));
-  const auto& plan = s.presenter().computer.shownPlan();
+  // A copy: closing the summary hands its plan over, and the plan is read after that.
+  const std::optional<GameAction> plan = s.presenter().computer.shownPlan();
   ASSERT_TRUE(plan && plan->kind == ActionKind::BotBuild);
   // Nothing is built before the person has seen it.
   EXPECT_EQ(computer.getBudget(), 400000);
