@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "bot/SameCode.h"
 #include "model/Board.h"
@@ -14,6 +13,18 @@
 namespace zk {
 
 namespace {
+
+// The chance of throwing `dice` with two dice, as a constant expression for the walk's table.
+constexpr double rateOf(int dice) {
+  return (6 - (dice > 6 ? dice - 6 : 6 - dice)) / 36.0;
+}
+
+// The rate of each distance 0 … 12, read by the walk of the squares ahead before every throw.
+constexpr std::array<double, 13> kRates = [] {
+  std::array<double, 13> rates{};
+  for (int d = 0; d < 13; ++d) rates[static_cast<std::size_t>(d)] = rateOf(d);
+  return rates;
+}();
 
 const std::vector<BoardItem*>& relatedOf(const BoardItem& item) {
   static const std::vector<BoardItem*> kNone;
@@ -283,7 +294,7 @@ OrderedMap<const Player*, int> BoardStatistics::getPlayerAndPositions(const Play
 }
 
 double BoardStatistics::getDiceRate(int dice) {
-  return (6 - std::abs(dice - 6)) / 36.0;
+  return rateOf(dice);
 }
 
 double BoardStatistics::getLandingWeight(int distance) {
@@ -367,7 +378,8 @@ void BoardStatistics::countReach(const Player& player) {
 template <bool kSum>
 double BoardStatistics::reach(const Player& player, int* maxRent) {
   const int position = player.getBoardLocation();
-  double sum = 0;
+  // The rents are whole: their sum is exact in integers.
+  std::int64_t sum = 0;
   double prob = 0;
   int unowned = 0;
   int most = 0;
@@ -382,7 +394,7 @@ double BoardStatistics::reach(const Player& player, int* maxRent) {
         if (square->getBuildingType() != BuildingType::NONE)
           ++myDiceCounts[static_cast<std::size_t>(d)];
         if constexpr (kSum) sum += currentRent(*square);
-        prob += getDiceRate(d);
+        prob += kRates[static_cast<std::size_t>(d)];
       }
     }
     if (maxRent) raiseMaxRent(most, d, square);
@@ -390,7 +402,7 @@ double BoardStatistics::reach(const Player& player, int* maxRent) {
   noOwnerLandCount += unowned;
   myProb = prob;
   if (maxRent) *maxRent = most;
-  return sum;
+  return static_cast<double>(sum);
 }
 
 double BoardStatistics::getSumRentByOneTour(const Player* player) const {
