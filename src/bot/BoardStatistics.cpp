@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "bot/SameCode.h"
 #include "model/Board.h"
@@ -15,15 +14,21 @@ namespace zk {
 
 namespace {
 
+// The chance of throwing `dice` with two dice, as a constant expression for the walk's table.
+constexpr double rateOf(int dice) {
+  return (6 - (dice > 6 ? dice - 6 : 6 - dice)) / 36.0;
+}
+
+// The rate of each distance 0 … 12, read by the walk of the squares ahead before every throw.
+constexpr std::array<double, 13> kRates = [] {
+  std::array<double, 13> rates{};
+  for (int d = 0; d < 13; ++d) rates[static_cast<std::size_t>(d)] = rateOf(d);
+  return rates;
+}();
+
 const std::vector<BoardItem*>& relatedOf(const BoardItem& item) {
   static const std::vector<BoardItem*> kNone;
   return item.getRelatedItems() ? *item.getRelatedItems() : kNone;
-}
-
-// A figure of the groups "1" … "8" by the group's digit; 0 for any other code.
-int ofGroup(const std::array<int, 10>& figures, const std::string& code) {
-  const int digit = BoardStatistics::groupDigit(code);
-  return digit < 0 ? 0 : figures[static_cast<std::size_t>(digit)];
 }
 
 }  // namespace
@@ -283,7 +288,7 @@ OrderedMap<const Player*, int> BoardStatistics::getPlayerAndPositions(const Play
 }
 
 double BoardStatistics::getDiceRate(int dice) {
-  return (6 - std::abs(dice - 6)) / 36.0;
+  return rateOf(dice);
 }
 
 double BoardStatistics::getLandingWeight(int distance) {
@@ -367,7 +372,8 @@ void BoardStatistics::countReach(const Player& player) {
 template <bool kSum>
 double BoardStatistics::reach(const Player& player, int* maxRent) {
   const int position = player.getBoardLocation();
-  double sum = 0;
+  // The rents are whole: their sum is exact in integers.
+  std::int64_t sum = 0;
   double prob = 0;
   int unowned = 0;
   int most = 0;
@@ -382,7 +388,7 @@ double BoardStatistics::reach(const Player& player, int* maxRent) {
         if (square->getBuildingType() != BuildingType::NONE)
           ++myDiceCounts[static_cast<std::size_t>(d)];
         if constexpr (kSum) sum += currentRent(*square);
-        prob += getDiceRate(d);
+        prob += kRates[static_cast<std::size_t>(d)];
       }
     }
     if (maxRent) raiseMaxRent(most, d, square);
@@ -390,17 +396,18 @@ double BoardStatistics::reach(const Player& player, int* maxRent) {
   noOwnerLandCount += unowned;
   myProb = prob;
   if (maxRent) *maxRent = most;
-  return sum;
+  return static_cast<double>(sum);
 }
 
 double BoardStatistics::getSumRentByOneTour(const Player* player) const {
   return remember(player, PlayerFigures::SumRentByOneTour, &PlayerFigures::sumRentByOneTour, [&] {
-    double sum = 0;
+    // Whole rents: an exact sum in integers.
+    std::int64_t sum = 0;
     for (const BoardItem* item : ownedSquares()) {
       if (item->getOwner() == player || item->getIsMortgaged()) continue;
       sum += currentRent(*item);
     }
-    return sum;
+    return static_cast<double>(sum);
   });
 }
 
@@ -409,7 +416,7 @@ double BoardStatistics::getAvgRent4Dice(const Player& player) const {
   for (int i = 2; i <= 12; ++i) {
     const BoardItem* square = ahead(player.getBoardLocation(), i);
     if (!square || !square->getOwner() || square->getOwner() == &player) continue;
-    sum += getDiceRate(i - 1) * square->getItemRent(3, 3);
+    sum += kRates[static_cast<std::size_t>(i - 1)] * square->getItemRent(3, 3);
   }
   return sum;
 }
@@ -425,25 +432,6 @@ void BoardStatistics::raiseMaxRent(int& result, int distance, const BoardItem* s
   // largest building rent among them.
   if (diceSeen(distance) == 0 || !square || square->getBuildingType() == BuildingType::NONE) return;
   result = std::max(result, square->getItemRentByType(square->getBuildingType()));
-}
-
-int BoardStatistics::getBuildHouseValue(const std::string& groupCode) {
-  static constexpr std::array<int, 10> kValues = {0,     5000,  5000,  10000, 10000,
-                                                  15000, 15000, 20000, 20000, 0};
-  return ofGroup(kValues, groupCode);
-}
-
-int BoardStatistics::calculateMaxBudget4House(const std::string& groupCode, int homeCount) {
-  int full = isTwoSquareGroup(groupCode) ? 10 : 15;
-  return mulInt(subInt(full, homeCount), getBuildHouseValue(groupCode));
-}
-
-int BoardStatistics::calculateMinBudget4House(const std::string& groupCode, int homeCount) {
-  // The buildings a group aims at; no other group has a target.
-  static constexpr std::array<int, 10> kTargets = {0, 6, 9, 9, 9, 6, 6, 6, 4, 0};
-  const int target = ofGroup(kTargets, groupCode);
-  if (target == 0) return 0;
-  return std::max(0, mulInt(subInt(target, homeCount), getBuildHouseValue(groupCode)));
 }
 
 int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const {

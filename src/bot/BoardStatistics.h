@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "bot/BoardMemo.h"
 #include "bot/OrderedMap.h"
 #include "bot/PlayerFigures.h"
+#include "model/IntMath.h"
 
 namespace zk {
 
@@ -101,9 +103,23 @@ class BoardStatistics {
     const int digit = groupDigit(code);
     return digit == 1 || digit == 8;
   }
-  static int getBuildHouseValue(const std::string& groupCode);
-  static int calculateMaxBudget4House(const std::string& groupCode, int homeCount);
-  static int calculateMinBudget4House(const std::string& groupCode, int homeCount);
+  // Inline: the budget asks these for every group before every throw.
+  static int getBuildHouseValue(const std::string& groupCode) {
+    static constexpr std::array<int, 10> kValues = {0,     5000,  5000,  10000, 10000,
+                                                    15000, 15000, 20000, 20000, 0};
+    return ofGroup(kValues, groupCode);
+  }
+  static int calculateMaxBudget4House(const std::string& groupCode, int homeCount) {
+    const int full = isTwoSquareGroup(groupCode) ? 10 : 15;
+    return mulInt(subInt(full, homeCount), getBuildHouseValue(groupCode));
+  }
+  static int calculateMinBudget4House(const std::string& groupCode, int homeCount) {
+    // The buildings a group aims at; no other group has a target.
+    static constexpr std::array<int, 10> kTargets = {0, 6, 9, 9, 9, 6, 6, 6, 4, 0};
+    const int target = ofGroup(kTargets, groupCode);
+    if (target == 0) return 0;
+    return std::max(0, mulInt(subInt(target, homeCount), getBuildHouseValue(groupCode)));
+  }
   int getPossibleBuildingCost4Player(const Player& player) const;
 
   int getMortgagePrice(const Player& player) const;
@@ -174,6 +190,11 @@ class BoardStatistics {
   // too, each distance read after the walk has counted it.
   template <bool kSum>
   double reach(const Player& player, int* maxRent);
+  // A figure of the groups "1" … "8" by the group's digit; 0 for any other code.
+  static int ofGroup(const std::array<int, 10>& figures, const std::string& code) {
+    const int digit = groupDigit(code);
+    return digit < 0 ? 0 : figures[static_cast<std::size_t>(digit)];
+  }
   // calculateMaxRent's step: the building rent of the square at a distance met before.
   void raiseMaxRent(int& result, int distance, const BoardItem* square) const;
   template <typename Keep>

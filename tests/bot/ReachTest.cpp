@@ -49,5 +49,19 @@ TEST(Reach, OneWalkAnswersAsTheQuestionsInTurn) {
   EXPECT_GT(inTurn.statistics.diceSeen678(), 0);
 }
 
+// The rate the walk ahead weighs a distance with, from a table of them: the exact fraction of
+// the 36 throws of two dice that total one more (the average rent of a throw asks one less).
+TEST(Reach, DiceRatesAreFractionsOfTheThrows) {
+  struct Case {
+    int dice;
+    int ways;
+  };
+  const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3},  {4, 4},  {5, 5}, {6, 6},
+                        {7, 5}, {8, 4}, {9, 3}, {10, 2}, {11, 1}, {12, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(BoardStatistics::getDiceRate(c.dice), c.ways / 36.0) << c.dice;
+  }
+}
+
 }  // namespace
 }  // namespace zk
