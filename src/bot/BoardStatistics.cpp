@@ -106,24 +106,31 @@ const BoardStatistics::Squares& BoardStatistics::ownedSquares() const {
 }
 
 void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player) const {
-  // One walk for the player's squares, its land count and its complete groups, into the
-  // buffers of the last state of the board.
+  // One walk for the player's squares, those outside its complete groups, its land count and
+  // its complete groups, into the buffers of the last state of the board.
   figures.landItems.clear();
   figures.lands.clear();
+  figures.notInGroup.clear();
   int count = 0;
   const std::string* lastGroup = nullptr;
   // A square nobody owns is neither the player's nor in a group anybody holds whole.
   for (BoardItem* item : ownedSquares()) {
     const bool mine = item->getOwner() == &player;
-    if (mine) figures.landItems.push_back(item);
-    if (item->getType() != ItemType::LAND) continue;
-    if (mine) ++count;
+    const bool land = item->getType() == ItemType::LAND;
+    if (mine) {
+      figures.landItems.push_back(item);
+      count += land ? 1 : 0;
+    }
     // The cheap tests first: the walk of the group comes last.
-    const bool sameGroup = lastGroup && sameCode(item->getGroupCode(), *lastGroup);
-    if (!sameGroup && !mine) continue;
-    if (!item->isAllOwner()) continue;
-    figures.lands.push_back(item);
-    lastGroup = &item->getGroupCode();
+    const bool whole = land &&
+                       (mine || (lastGroup && sameCode(item->getGroupCode(), *lastGroup))) &&
+                       item->isAllOwner();
+    if (whole) {
+      figures.lands.push_back(item);
+      lastGroup = &item->getGroupCode();
+    } else if (mine) {
+      figures.notInGroup.push_back(item);
+    }
   }
   figures.countLandItems = count;
   figures.mark(PlayerFigures::LandItems);
@@ -159,17 +166,7 @@ int BoardStatistics::getLandNotOwner() const {
 }
 
 const BoardStatistics::Squares& BoardStatistics::getNotInGroup(const Player& player) const {
-  PlayerFigures& figures = ownedFigures(player);
-  if (!figures.has(PlayerFigures::NotInGroup)) {
-    figures.notInGroup.clear();
-    const Squares& lands = figures.lands;
-    for (BoardItem* item : figures.landItems) {
-      if (std::find(lands.begin(), lands.end(), item) == lands.end())
-        figures.notInGroup.push_back(item);
-    }
-    figures.mark(PlayerFigures::NotInGroup);
-  }
-  return figures.notInGroup;
+  return ownedFigures(player).notInGroup;
 }
 
 const std::vector<std::string>& BoardStatistics::getOwnerGroup4Player(const Player& player) const {

@@ -146,8 +146,8 @@ class BoardStatistics {
     return findFigures(player);
   }
   PlayerFigures& findFigures(const Player* player) const;
-  // The figures with the player's squares, land count and complete groups worked out (the
-  // three always together); the walk of the board is out of line.
+  // The figures with the player's squares, those outside its complete groups, its land count
+  // and its complete groups worked out (always together); the walk of the board is out of line.
   PlayerFigures& ownedFigures(const Player& player) const {
     PlayerFigures& figures = figuresOf(&player);
     if (!figures.has(PlayerFigures::Lands)) workOutOwned(figures, player);
@@ -176,8 +176,6 @@ class BoardStatistics {
   double reach(const Player& player, int* maxRent);
   // calculateMaxRent's step: the building rent of the square at a distance met before.
   void raiseMaxRent(int& result, int distance, const BoardItem* square) const;
-  template <typename Keep>
-  int sumNotInGroup(const Player& player, Keep keep) const;
 
   Game& myGame;
   // The game's board, read inline by board() and figuresOf (Game is only declared here).

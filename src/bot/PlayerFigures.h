@@ -21,8 +21,8 @@ struct PlayerFigures {
 
   enum Figure : std::uint32_t {
     LandItems,
+    // With the player's squares outside its complete groups.
     Lands,
-    NotInGroup,
     OwnerGroups,
     CountLandItems,
     CountLandGroups,
@@ -62,7 +62,7 @@ struct PlayerFigures {
   // The figures read off owners, squares' kinds and groups alone (as are itemTypes): no
   // building, mortgage, price or rent.
   static constexpr std::uint32_t kOwnershipOnly =
-      1U << LandItems | 1U << Lands | 1U << NotInGroup | 1U << OwnerGroups | 1U << CountLandItems |
+      1U << LandItems | 1U << Lands | 1U << OwnerGroups | 1U << CountLandItems |
       1U << CountLandGroups | 1U << AvmCount | 1U << LandStatus | 1U << LandStatusWCode |
       1U << LandNotOwner | 1U << OwnedSquares | 1U << GroupStarts;
 

@@ -45,6 +45,7 @@ std::string describe(const BotLogic& logic, const Player& player) {
   out << "homes:";
   for (const auto& [code, count] : stats.getHomeCounts(player)) out << ' ' << code << '=' << count;
   out << "\nmoney: " << stats.getMortgagePrice(player) << ' '
+      << stats.getMortgagePriceNotInGroup(player) << ' '
       << stats.getMortgagePriceNotInGroupAVM(player) << ' '
       << stats.getPossibleBuildingCost4Player(player) << ' ' << stats.getSumRentByOneTour(&player);
   return out.str();
