@@ -140,11 +140,13 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
 
 int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
   return remember(&player, PlayerFigures::CountLandGroups, &PlayerFigures::countLandGroups, [&] {
-    // The codes that no earlier land has: a count without a list.
+    // The codes that no earlier land has: a count without a list. A group's lands mostly
+    // follow each other, so the land just before is asked first.
     const Squares& lands = getLands(player);
     int count = 0;
     for (auto at = lands.begin(); at != lands.end(); ++at) {
       const std::string& code = (*at)->getGroupCode();
+      if (at != lands.begin() && sameCode((*(at - 1))->getGroupCode(), code)) continue;
       if (std::none_of(lands.begin(), at, [&code](const BoardItem* seen) {
             return sameCode(seen->getGroupCode(), code);
           })) {
