@@ -99,6 +99,8 @@ void BoardStatistics::forEachOwnerGroup(const Player& player, Visit visit) const
 const BoardStatistics::Squares& BoardStatistics::ownedSquares() const {
   return refill(nullptr, PlayerFigures::OwnedSquares, &PlayerFigures::ownedSquares,
                 [&](Squares& squares) {
+                  // Room for the whole board at once: a new game's lists grow no further.
+                  squares.reserve(board().getItems().size());
                   for (const auto& item : board().getItems()) {
                     if (item->getOwner()) squares.push_back(item.get());
                   }
@@ -111,6 +113,9 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
   figures.landItems.clear();
   figures.lands.clear();
   figures.notInGroup.clear();
+  const std::size_t squares = board().getItems().size();
+  for (Squares* list : {&figures.landItems, &figures.lands, &figures.notInGroup})
+    list->reserve(squares);
   int count = 0;
   const std::string* lastGroup = nullptr;
   // A square nobody owns is neither the player's nor in a group anybody holds whole.
