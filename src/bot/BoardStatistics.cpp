@@ -80,6 +80,7 @@ const BoardStatistics::Squares& BoardStatistics::groupStarts() const {
                 [&](Squares& starts) {
                   static const std::string kBefore = "0";
                   const std::string* last = &kBefore;
+                  starts.reserve(board().getItems().size());
                   for (const auto& item : board().getItems()) {
                     if (item->getType() != ItemType::LAND || sameCode(item->getGroupCode(), *last))
                       continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/IntMath.h"
 
@@ -18,6 +19,8 @@ bool untouched(const BoardItem& item) {
 template <typename Keep>
 void addValues(BoardStatistics::SquareValues& values, const BoardStatistics::Squares& squares,
                Keep keep) {
+  // Room for a whole board at once: a new game's maps grow no further.
+  values.reserve(Board::kSquares);
   for (BoardItem* item : squares) {
     if (!item->getIsMortgaged() && keep(*item)) values.set(item, item->getMortgage());
   }
