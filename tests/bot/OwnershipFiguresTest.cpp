@@ -151,6 +151,11 @@ TEST(OwnershipFigures, KeptAcrossBuildsAndMortgagesAsFreshOnes) {
     for (int seat = 0; seat < 4; ++seat) {
       EXPECT_EQ(describe(t.logic, t.p(seat)), describe(fresh, t.p(seat)))
           << "step " << step << ", seat " << seat;
+      // The price, summed before the map of what each square raises is asked, is its sum.
+      int sum = 0;
+      for (const auto& entry : fresh.statistics.getMortgageAll(t.p(seat))) sum += entry.second;
+      EXPECT_EQ(fresh.statistics.getMortgagePrice(t.p(seat)), sum)
+          << "step " << step << ", seat " << seat;
     }
   }
   // Both kinds of step occur often: kept figures are tested against both.
