@@ -144,6 +144,16 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
   figures.mark(PlayerFigures::Lands);
 }
 
+const PlayerFigures::GroupLists& BoardStatistics::ownerGroupLists(const Player& player) const {
+  return refill(&player, PlayerFigures::OwnerGroupLists, &PlayerFigures::ownerGroupLists,
+                [&](PlayerFigures::GroupLists& lists) {
+                  lists.reserve(groupStarts().size());
+                  forEachOwnerGroup(player, [&](const std::string& code) {
+                    lists.emplace_back(&code, &groupItems(code));
+                  });
+                });
+}
+
 int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
   return remember(&player, PlayerFigures::CountLandGroups, &PlayerFigures::countLandGroups, [&] {
     // The codes that no earlier land has: a count without a list. A group's lands mostly
@@ -457,12 +467,12 @@ int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const 
                     int result = 0;
                     // The building counter runs on over the groups, as the rule has it.
                     int counter = 0;
-                    forEachOwnerGroup(player, [&](const std::string& code) {
-                      if (const auto& group = groupItems(code)) {
-                        for (const BoardItem* item : *group) counter += item->getBuildingCount();
+                    for (const auto& [code, group] : ownerGroupLists(player)) {
+                      if (*group) {
+                        for (const BoardItem* item : **group) counter += item->getBuildingCount();
                       }
-                      result = calculateMinBudget4House(code, counter);
-                    });
+                      result = calculateMinBudget4House(*code, counter);
+                    }
                     return result;
                   });
 }

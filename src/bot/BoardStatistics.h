@@ -154,6 +154,9 @@ class BoardStatistics {
     return figures;
   }
   void workOutOwned(PlayerFigures& figures, const Player& player) const;
+  // Each group the player holds whole with the board's list of it, in board order: kept with
+  // ownership, so that the figures of buildings walk only these groups.
+  const PlayerFigures::GroupLists& ownerGroupLists(const Player& player) const;
   template <typename T, typename Compute>
   const T& remember(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                     Compute compute) const;
