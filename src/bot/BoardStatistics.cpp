@@ -85,6 +85,7 @@ const BoardStatistics::Squares& BoardStatistics::groupStarts() const {
                 [&](Squares& starts) {
                   static const std::string kBefore = "0";
                   const std::string* last = &kBefore;
+                  starts.reserve(board().getItems().size());
                   for (const auto& item : board().getItems()) {
                     if (item->getType() != ItemType::LAND || sameCode(item->getGroupCode(), *last))
                       continue;
@@ -104,6 +105,8 @@ void BoardStatistics::forEachOwnerGroup(const Player& player, Visit visit) const
 const BoardStatistics::Squares& BoardStatistics::ownedSquares() const {
   return refill(nullptr, PlayerFigures::OwnedSquares, &PlayerFigures::ownedSquares,
                 [&](Squares& squares) {
+                  // Room for the whole board at once: a new game's lists grow no further.
+                  squares.reserve(board().getItems().size());
                   for (const auto& item : board().getItems()) {
                     if (item->getOwner()) squares.push_back(item.get());
                   }
@@ -111,24 +114,34 @@ const BoardStatistics::Squares& BoardStatistics::ownedSquares() const {
 }
 
 void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player) const {
-  // One walk for the player's squares, its land count and its complete groups, into the
-  // buffers of the last state of the board.
+  // One walk for the player's squares, those outside its complete groups, its land count and
+  // its complete groups, into the buffers of the last state of the board.
   figures.landItems.clear();
   figures.lands.clear();
+  figures.notInGroup.clear();
+  const std::size_t squares = board().getItems().size();
+  for (Squares* list : {&figures.landItems, &figures.lands, &figures.notInGroup})
+    list->reserve(squares);
   int count = 0;
   const std::string* lastGroup = nullptr;
   // A square nobody owns is neither the player's nor in a group anybody holds whole.
   for (BoardItem* item : ownedSquares()) {
     const bool mine = item->getOwner() == &player;
-    if (mine) figures.landItems.push_back(item);
-    if (item->getType() != ItemType::LAND) continue;
-    if (mine) ++count;
+    const bool land = item->getType() == ItemType::LAND;
+    if (mine) {
+      figures.landItems.push_back(item);
+      count += land ? 1 : 0;
+    }
     // The cheap tests first: the walk of the group comes last.
-    const bool sameGroup = lastGroup && sameCode(item->getGroupCode(), *lastGroup);
-    if (!sameGroup && !mine) continue;
-    if (!item->isAllOwner()) continue;
-    figures.lands.push_back(item);
-    lastGroup = &item->getGroupCode();
+    const bool whole = land &&
+                       (mine || (lastGroup && sameCode(item->getGroupCode(), *lastGroup))) &&
+                       item->isAllOwner();
+    if (whole) {
+      figures.lands.push_back(item);
+      lastGroup = &item->getGroupCode();
+    } else if (mine) {
+      figures.notInGroup.push_back(item);
+    }
   }
   figures.countLandItems = count;
   figures.mark(PlayerFigures::LandItems);
@@ -136,13 +149,25 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
   figures.mark(PlayerFigures::Lands);
 }
 
+const PlayerFigures::GroupLists& BoardStatistics::ownerGroupLists(const Player& player) const {
+  return refill(&player, PlayerFigures::OwnerGroupLists, &PlayerFigures::ownerGroupLists,
+                [&](PlayerFigures::GroupLists& lists) {
+                  lists.reserve(groupStarts().size());
+                  forEachOwnerGroup(player, [&](const std::string& code) {
+                    lists.emplace_back(&code, &groupItems(code));
+                  });
+                });
+}
+
 int BoardStatistics::getCountLandGrup4Player(const Player& player) const {
   return remember(&player, PlayerFigures::CountLandGroups, &PlayerFigures::countLandGroups, [&] {
-    // The codes that no earlier land has: a count without a list.
+    // The codes that no earlier land has: a count without a list. A group's lands mostly
+    // follow each other, so the land just before is asked first.
     const Squares& lands = getLands(player);
     int count = 0;
     for (auto at = lands.begin(); at != lands.end(); ++at) {
       const std::string& code = (*at)->getGroupCode();
+      if (at != lands.begin() && sameCode((*(at - 1))->getGroupCode(), code)) continue;
       if (std::none_of(lands.begin(), at, [&code](const BoardItem* seen) {
             return sameCode(seen->getGroupCode(), code);
           })) {
@@ -164,17 +189,7 @@ int BoardStatistics::getLandNotOwner() const {
 }
 
 const BoardStatistics::Squares& BoardStatistics::getNotInGroup(const Player& player) const {
-  PlayerFigures& figures = ownedFigures(player);
-  if (!figures.has(PlayerFigures::NotInGroup)) {
-    figures.notInGroup.clear();
-    const Squares& lands = figures.lands;
-    for (BoardItem* item : figures.landItems) {
-      if (std::find(lands.begin(), lands.end(), item) == lands.end())
-        figures.notInGroup.push_back(item);
-    }
-    figures.mark(PlayerFigures::NotInGroup);
-  }
-  return figures.notInGroup;
+  return ownedFigures(player).notInGroup;
 }
 
 const std::vector<std::string>& BoardStatistics::getOwnerGroup4Player(const Player& player) const {
@@ -440,12 +455,12 @@ int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const 
                     int result = 0;
                     // The building counter runs on over the groups, as the rule has it.
                     int counter = 0;
-                    forEachOwnerGroup(player, [&](const std::string& code) {
-                      if (const auto& group = groupItems(code)) {
-                        for (const BoardItem* item : *group) counter += item->getBuildingCount();
+                    for (const auto& [code, group] : ownerGroupLists(player)) {
+                      if (*group) {
+                        for (const BoardItem* item : **group) counter += item->getBuildingCount();
                       }
-                      result = calculateMinBudget4House(code, counter);
-                    });
+                      result = calculateMinBudget4House(*code, counter);
+                    }
                     return result;
                   });
 }

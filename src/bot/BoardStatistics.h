@@ -162,14 +162,17 @@ class BoardStatistics {
     return findFigures(player);
   }
   PlayerFigures& findFigures(const Player* player) const;
-  // The figures with the player's squares, land count and complete groups worked out (the
-  // three always together); the walk of the board is out of line.
+  // The figures with the player's squares, those outside its complete groups, its land count
+  // and its complete groups worked out (always together); the walk of the board is out of line.
   PlayerFigures& ownedFigures(const Player& player) const {
     PlayerFigures& figures = figuresOf(&player);
     if (!figures.has(PlayerFigures::Lands)) workOutOwned(figures, player);
     return figures;
   }
   void workOutOwned(PlayerFigures& figures, const Player& player) const;
+  // Each group the player holds whole with the board's list of it, in board order: kept with
+  // ownership, so that the figures of buildings walk only these groups.
+  const PlayerFigures::GroupLists& ownerGroupLists(const Player& player) const;
   template <typename T, typename Compute>
   const T& remember(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                     Compute compute) const;
@@ -197,8 +200,6 @@ class BoardStatistics {
   }
   // calculateMaxRent's step: the building rent of the square at a distance met before.
   void raiseMaxRent(int& result, int distance, const BoardItem* square) const;
-  template <typename Keep>
-  int sumNotInGroup(const Player& player, Keep keep) const;
 
   Game& myGame;
   // The game's board, read inline by board() and figuresOf (Game is only declared here).

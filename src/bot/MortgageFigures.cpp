@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/IntMath.h"
 
@@ -18,18 +19,14 @@ bool untouched(const BoardItem& item) {
 template <typename Keep>
 void addValues(BoardStatistics::SquareValues& values, const BoardStatistics::Squares& squares,
                Keep keep) {
+  // Room for a whole board at once: a new game's maps grow no further.
+  values.reserve(Board::kSquares);
   for (BoardItem* item : squares) {
     if (!item->getIsMortgaged() && keep(*item)) values.set(item, item->getMortgage());
   }
 }
 
-int sumOf(const BoardStatistics::SquareValues& values) {
-  int sum = 0;
-  for (const auto& entry : values) sum = addInt(sum, entry.second);
-  return sum;
-}
-
-// sumOf(valuesOf(squares, keep)) without the map: the squares are distinct.
+// The sum of the values addValues would set, without the map: the squares are distinct.
 template <typename Keep>
 int sumWhere(const BoardStatistics::Squares& squares, Keep keep) {
   int sum = 0;
@@ -49,23 +46,9 @@ bool bare(const BoardItem& item) {
 
 }  // namespace
 
-template <typename Keep>
-int BoardStatistics::sumNotInGroup(const Player& player, Keep keep) const {
-  // sumWhere over getNotInGroup without building the list when it is not kept yet.
-  if (figuresOf(&player).has(PlayerFigures::NotInGroup))
-    return sumWhere(getNotInGroup(player), keep);
-  const Squares& lands = getLands(player);
-  int sum = 0;
-  for (const BoardItem* item : getLandItem4Player(player)) {
-    if (std::find(lands.begin(), lands.end(), item) != lands.end()) continue;
-    if (!item->getIsMortgaged() && keep(*item)) sum = addInt(sum, item->getMortgage());
-  }
-  return sum;
-}
-
 int BoardStatistics::getMortgagePrice(const Player& player) const {
   return remembered(figuresOf(&player), PlayerFigures::MortgagePrice, &PlayerFigures::mortgagePrice,
-                    [&] { return sumOf(getMortgageAll(player)); });
+                    [&] { return sumWhere(getLandItem4Player(player), untouched); });
 }
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageAll(const Player& player) const {
@@ -86,8 +69,9 @@ const BoardStatistics::SquareValues& BoardStatistics::getMortgageAllWHome(
 int BoardStatistics::getMortgagePriceNotInGroup(const Player& player) const {
   return remembered(figuresOf(&player), PlayerFigures::MortgagePriceNotInGroup,
                     &PlayerFigures::mortgagePriceNotInGroup, [&] {
-                      return sumNotInGroup(
-                          player, [](const BoardItem& item) { return bare(item) && notAvm(item); });
+                      return sumWhere(getNotInGroup(player), [](const BoardItem& item) {
+                        return bare(item) && notAvm(item);
+                      });
                     });
 }
 
@@ -101,7 +85,7 @@ const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroup(
 int BoardStatistics::getMortgagePriceNotInGroupAVM(const Player& player) const {
   return remembered(figuresOf(&player), PlayerFigures::MortgagePriceNotInGroupAVM,
                     &PlayerFigures::mortgagePriceNotInGroupAVM,
-                    [&] { return sumNotInGroup(player, bare); });
+                    [&] { return sumWhere(getNotInGroup(player), bare); });
 }
 
 const BoardStatistics::SquareValues& BoardStatistics::getMortgageNotInGroupAVM(

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,12 +19,15 @@ class Player;
 struct PlayerFigures {
   using Squares = std::vector<BoardItem*>;
   using SquareValues = OrderedMap<BoardItem*, int>;
+  // A group's code and the board's list of its squares (none for a code without one).
+  using GroupLists = std::vector<std::pair<const std::string*, const std::optional<Squares>*>>;
 
   enum Figure : std::uint32_t {
     LandItems,
+    // With the player's squares outside its complete groups.
     Lands,
-    NotInGroup,
     OwnerGroups,
+    OwnerGroupLists,
     CountLandItems,
     CountLandGroups,
     AvmCount,
@@ -62,9 +66,9 @@ struct PlayerFigures {
   // The figures read off owners, squares' kinds and groups alone (as are itemTypes): no
   // building, mortgage, price or rent.
   static constexpr std::uint32_t kOwnershipOnly =
-      1U << LandItems | 1U << Lands | 1U << NotInGroup | 1U << OwnerGroups | 1U << CountLandItems |
-      1U << CountLandGroups | 1U << AvmCount | 1U << LandStatus | 1U << LandStatusWCode |
-      1U << LandNotOwner | 1U << OwnedSquares | 1U << GroupStarts;
+      1U << LandItems | 1U << Lands | 1U << OwnerGroups | 1U << OwnerGroupLists |
+      1U << CountLandItems | 1U << CountLandGroups | 1U << AvmCount | 1U << LandStatus |
+      1U << LandStatusWCode | 1U << LandNotOwner | 1U << OwnedSquares | 1U << GroupStarts;
 
   static constexpr std::int8_t kUnknownType = -1;
 
@@ -74,6 +78,7 @@ struct PlayerFigures {
   Squares lands;
   Squares notInGroup;
   std::vector<std::string> ownerGroups;
+  GroupLists ownerGroupLists;
   int countLandItems = 0;
   int countLandGroups = 0;
   int avmCount = 0;

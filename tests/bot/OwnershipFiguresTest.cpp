@@ -45,6 +45,7 @@ std::string describe(const BotLogic& logic, const Player& player) {
   out << "homes:";
   for (const auto& [code, count] : stats.getHomeCounts(player)) out << ' ' << code << '=' << count;
   out << "\nmoney: " << stats.getMortgagePrice(player) << ' '
+      << stats.getMortgagePriceNotInGroup(player) << ' '
       << stats.getMortgagePriceNotInGroupAVM(player) << ' '
       << stats.getPossibleBuildingCost4Player(player) << ' ' << stats.getSumRentByOneTour(&player);
   return out.str();
@@ -149,6 +150,11 @@ TEST(OwnershipFigures, KeptAcrossBuildsAndMortgagesAsFreshOnes) {
     const BotLogic fresh(t.game);
     for (int seat = 0; seat < 4; ++seat) {
       EXPECT_EQ(describe(t.logic, t.p(seat)), describe(fresh, t.p(seat)))
+          << "step " << step << ", seat " << seat;
+      // The price, summed before the map of what each square raises is asked, is its sum.
+      int sum = 0;
+      for (const auto& entry : fresh.statistics.getMortgageAll(t.p(seat))) sum += entry.second;
+      EXPECT_EQ(fresh.statistics.getMortgagePrice(t.p(seat)), sum)
           << "step " << step << ", seat " << seat;
     }
   }
