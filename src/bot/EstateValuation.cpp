@@ -328,9 +328,17 @@ double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
       kept.generation = known.generation;
     }
     if (kept.state != known.state) {
-      rents();
-      kept.playerShort = playerShort;
-      kept.ownerShort = ownerShort;
+      if (known.rentsAt != known.state) {
+        known.rent = stats.getSumRentByOneTour(&swapPlayer);
+        known.rentOwner = nullptr;
+        known.rentsAt = known.state;
+      }
+      if (owner && known.rentOwner != owner) {
+        known.ownerRent = stats.getSumRentByOneTour(owner);
+        known.rentOwner = owner;
+      }
+      kept.playerShort = 0.5 * known.rent;
+      kept.ownerShort = owner ? known.ownerRent / 6 : 0;
       kept.state = known.state;
     }
     part = kept.part;

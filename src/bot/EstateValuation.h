@@ -74,6 +74,12 @@ class EstateValuation {
     std::optional<Side> side;
     // The break-even records' version the factors were read from.
     std::uint64_t breakEvenAt = 0;
+    // The rents of the player and of the last owner asked beside it, for `rentsAt`: the squares
+    // of one trade mostly share their owner, whose figures then need no looking up.
+    std::uint64_t rentsAt = 0;
+    double rent = 0;
+    const Player* rentOwner = nullptr;
+    double ownerRent = 0;
   };
   // The player's kept parts, the factors forgotten if the break-even records changed.
   SwapFactors& factorsOf(const Player& player) const;
