@@ -198,7 +198,18 @@ void TradePlanner::RemoveSwapItems4List(Squares& list, const Squares& swapItems)
 }
 
 std::optional<Swap> TradePlanner::offerSwapItem(Player& player) const {
+  const Board& board = stats.board();
+  const auto number = static_cast<std::size_t>(player.getPlayerNo());
+  NothingWanted* nothing = number < nothingWanted_.size() ? &nothingWanted_[number] : nullptr;
+  if (nothing && nothing->board == &board && nothing->owners == board.ownershipVersion() &&
+      nothing->player == &player) {
+    return std::nullopt;
+  }
   const Squares& candidates = candidatesOf(player, SortOrder::BreakEven);
+  if (candidates.empty()) {
+    if (nothing) *nothing = {&board, board.ownershipVersion(), &player};
+    return std::nullopt;
+  }
   for (BoardItem* candidate : candidates) {
     if (std::optional<Swap> offer = getSwap4Item(player, *candidate, candidates)) return offer;
   }

@@ -114,8 +114,17 @@ class TradePlanner {
     Squares bidderLands;
   };
 
+  // The ownership of the board each player last found nothing to ask for on, by its number:
+  // most throws find nothing, and are then told so without a look at the candidates.
+  struct NothingWanted {
+    const Board* board = nullptr;
+    std::uint64_t owners = 0;
+    const Player* player = nullptr;
+  };
+
   BoardStatistics& stats;
   const EstateValuation& valuation;
+  mutable std::array<NothingWanted, 9> nothingWanted_{};
   BoardMemo<SortedCandidates> candidates_;
   mutable OfferLists lists_;
   mutable FrontIndex fronts_;
