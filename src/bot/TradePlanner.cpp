@@ -393,10 +393,11 @@ int TradePlanner::combinedType(const Squares& squares, const Player& player) con
     const auto* at = std::find(std::begin(kOrder), std::end(kOrder), type);
     return at == std::end(kOrder) ? -1 : static_cast<int>(at - std::begin(kOrder));
   };
+  const BoardStatistics::ItemTypes types = stats.itemTypesFor(player);
   int kept = -1;
   bool any = false;
   for (const BoardItem* square : squares) {
-    const int type = stats.getItemType4Owner(*square, player);
+    const int type = types.of(*square);
     const int r = rank(type);
     const int keptRank = rank(kept);
     if (!any || (r >= 0 && (keptRank < 0 || r < keptRank))) kept = type;
@@ -420,7 +421,7 @@ bool TradePlanner::getResponseSwapOffer(const Swap& swap) const {
   bidderLands.clear();
   for (BoardItem* item : stats.getLandItem4Player(*bidder)) {
     if (item->getType() == ItemType::LAND &&
-        item->getGroupCode() != swap.getSwapItem()->getGroupCode()) {
+        !sameCode(item->getGroupCode(), swap.getSwapItem()->getGroupCode())) {
       bidderLands.push_back(item);
     }
   }
