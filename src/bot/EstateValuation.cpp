@@ -229,15 +229,24 @@ EstateValuation::SwapFactors& EstateValuation::factorsOf(const Player& player) c
   return known;
 }
 
-EstateValuation::Side EstateValuation::sideOf(const Player& player) const {
-  SwapFactors& known = factorsOf(player);
+EstateValuation::Side EstateValuation::sideOf(SwapFactors& known, const Player& player) const {
   if (!known.side) {
     known.side = Side{stats.getCountLandGrup4Player(player), stats.getCountLandItem4Player(player)};
   }
   return *known.side;
 }
 
-EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlayer,
+EstateValuation::Side EstateValuation::ownerSideOf(SwapFactors& mine, const Player& owner) const {
+  if (&owner == mine.player) return sideOf(mine, owner);
+  if (mine.sideOwner != &owner) {
+    mine.ownerSide = sideOf(factorsOf(owner), owner);
+    mine.sideOwner = &owner;
+  }
+  return mine.ownerSide;
+}
+
+EstateValuation::SwapFactor EstateValuation::swapFactorOf(SwapFactors& known,
+                                                          const Player& swapPlayer,
                                                           const BoardItem& swapItem) const {
   const Player* owner = swapItem.getOwner();
   double f = 1.0;
@@ -277,8 +286,8 @@ EstateValuation::SwapFactor EstateValuation::swapFactorOf(const Player& swapPlay
     default:
       break;
   }
-  const Side mine = sideOf(swapPlayer);
-  const Side other = owner ? sideOf(*owner) : Side{};
+  const Side mine = sideOf(known, swapPlayer);
+  const Side other = owner ? ownerSideOf(known, *owner) : Side{};
   if (mine.groups == 0) {
     f = f * 3 * 0.5;
   } else if (mine.groups >= 2) {
@@ -317,20 +326,28 @@ double EstateValuation::getSwapItemPrice(const Player& swapPlayer,
   // A square off this board (or out of its place) is worked out each time.
   if (order < 0 || static_cast<std::size_t>(order) >= items.size() ||
       items[static_cast<std::size_t>(order)].get() != swapItem) {
-    part = swapFactorOf(swapPlayer, *swapItem);
+    part = swapFactorOf(factorsOf(swapPlayer), swapPlayer, *swapItem);
     rents();
   } else {
     SwapFactors& known = factorsOf(swapPlayer);
     if (known.bySquare.size() != items.size()) known.bySquare.assign(items.size(), {});
     SwapFactors::Kept& kept = known.bySquare[static_cast<std::size_t>(order)];
     if (kept.generation != known.generation) {
-      kept.part = swapFactorOf(swapPlayer, *swapItem);
+      kept.part = swapFactorOf(known, swapPlayer, *swapItem);
       kept.generation = known.generation;
     }
     if (kept.state != known.state) {
-      rents();
-      kept.playerShort = playerShort;
-      kept.ownerShort = ownerShort;
+      if (known.rentsAt != known.state) {
+        known.rent = stats.getSumRentByOneTour(&swapPlayer);
+        known.rentOwner = nullptr;
+        known.rentsAt = known.state;
+      }
+      if (owner && known.rentOwner != owner) {
+        known.ownerRent = stats.getSumRentByOneTour(owner);
+        known.rentOwner = owner;
+      }
+      kept.playerShort = 0.5 * known.rent;
+      kept.ownerShort = owner ? known.ownerRent / 6 : 0;
       kept.state = known.state;
     }
     part = kept.part;

@@ -37,13 +37,20 @@ class EstateValuation {
     double factor = 1.0;
     int divisor = 0;
   };
-  SwapFactor swapFactorOf(const Player& swapPlayer, const BoardItem& swapItem) const;
+  struct SwapFactors;
+  // `mine` the swap player's kept parts.
+  SwapFactor swapFactorOf(SwapFactors& mine, const Player& swapPlayer,
+                          const BoardItem& swapItem) const;
   // What a side of a trade brings to every valuation: its complete groups and its estates.
   struct Side {
     int groups = 0;
     int lands = 0;
   };
-  Side sideOf(const Player& player) const;
+  // The side of the player whose kept parts are `known`.
+  Side sideOf(SwapFactors& known, const Player& player) const;
+  // The side of a square's owner, kept in the asking player's parts for the last owner asked:
+  // the squares of one trade mostly share their owner.
+  Side ownerSideOf(SwapFactors& mine, const Player& owner) const;
   // Those parts for one player, by the place of the square, and its side: a trade asks the
   // same squares and sides again for every candidate. They read who owns what and the
   // break-even records alone, so they outlive buildings, mortgages and prices. A square's
@@ -66,14 +73,23 @@ class EstateValuation {
     void forgetOwnership() {
       ++generation;
       side.reset();
+      sideOwner = nullptr;
     }
     const Player* player;
     std::uint64_t generation = 1;
     std::uint64_t state = 1;
     std::vector<Kept> bySquare;
     std::optional<Side> side;
+    const Player* sideOwner = nullptr;
+    Side ownerSide;
     // The break-even records' version the factors were read from.
     std::uint64_t breakEvenAt = 0;
+    // The rents of the player and of the last owner asked beside it, for `rentsAt`: the squares
+    // of one trade mostly share their owner, whose figures then need no looking up.
+    std::uint64_t rentsAt = 0;
+    double rent = 0;
+    const Player* rentOwner = nullptr;
+    double ownerRent = 0;
   };
   // The player's kept parts, the factors forgotten if the break-even records changed.
   SwapFactors& factorsOf(const Player& player) const;

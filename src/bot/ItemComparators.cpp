@@ -43,17 +43,34 @@ void stableSortByKey(std::vector<BoardItem*>& list, Key key) {
 
 }  // namespace
 
+SortOrder sortOrderOf(const std::string& sortType) {
+  if (sortType == "BreakEven") return SortOrder::BreakEven;
+  if (sortType == "Price") return SortOrder::Price;
+  if (sortType == "CostRate") return SortOrder::CostRate;
+  return SortOrder::Unsorted;
+}
+
 void sortItem(std::vector<BoardItem*>& list, const Board& board, const std::string& sortType) {
+  sortItem(list, board, sortOrderOf(sortType));
+}
+
+void sortItem(std::vector<BoardItem*>& list, const Board& board, SortOrder order) {
   // Nothing to order, and no key worth looking up.
   if (list.size() < 2) return;
-  if (sortType == "BreakEven") {
-    stableSortByKey(list, [&board](const BoardItem& item) {
-      return board.getBreakEvenFactor(item.getGroupCode(), RentalType::THREEHOUSES);
-    });
-  } else if (sortType == "Price") {
-    botmath::insertionSort(list, PriceComparator{});
-  } else if (sortType == "CostRate") {
-    botmath::insertionSort(list, CostRateComparator{board});
+  switch (order) {
+    case SortOrder::BreakEven:
+      stableSortByKey(list, [&board](const BoardItem& item) {
+        return board.getBreakEvenFactor(item.getGroupCode(), RentalType::THREEHOUSES);
+      });
+      break;
+    case SortOrder::Price:
+      botmath::insertionSort(list, PriceComparator{});
+      break;
+    case SortOrder::CostRate:
+      botmath::insertionSort(list, CostRateComparator{board});
+      break;
+    case SortOrder::Unsorted:
+      break;
   }
 }
 

@@ -19,7 +19,13 @@ struct CostRateComparator {
   bool operator()(const BoardItem* a, const BoardItem* b) const;
 };
 
+// The orders by name, read once by a caller that sorts often: the name is a text only at the
+// edges.
+enum class SortOrder { BreakEven, Price, CostRate, Unsorted };
+SortOrder sortOrderOf(const std::string& sortType);
+
 // Sorts in place, stably: "BreakEven", "Price" or "CostRate"; any other kind leaves the order.
 void sortItem(std::vector<BoardItem*>& list, const Board& board, const std::string& sortType);
+void sortItem(std::vector<BoardItem*>& list, const Board& board, SortOrder order);
 
 }  // namespace zk

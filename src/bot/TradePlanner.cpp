@@ -111,15 +111,20 @@ void TradePlanner::getSwapItems4Group(const Player& player, int type, Squares& f
 
 const TradePlanner::Squares& TradePlanner::getSwapItems4Group(const Player& player,
                                                               const std::string& sortType) const {
+  return candidatesOf(player, sortOrderOf(sortType));
+}
+
+const TradePlanner::Squares& TradePlanner::candidatesOf(const Player& player,
+                                                        SortOrder order) const {
   SortedCandidates& known = candidates_.of(stats.board(), &player, stats.game().players.size());
-  SortedCandidates::Sorted& sorted = known.of(sortType);
+  SortedCandidates::Sorted& sorted = known.of(order);
   if (!sorted.fresh) {
     if (!known.walked) {
       getSwapItems4Group(player, 2, known.wanted);
       known.walked = true;
     }
     sorted.squares.assign(known.wanted.begin(), known.wanted.end());
-    sortItem(sorted.squares, stats.board(), sortType);
+    sortItem(sorted.squares, stats.board(), order);
     sorted.fresh = true;
   }
   return sorted.squares;
@@ -193,7 +198,18 @@ void TradePlanner::RemoveSwapItems4List(Squares& list, const Squares& swapItems)
 }
 
 std::optional<Swap> TradePlanner::offerSwapItem(Player& player) const {
-  const Squares& candidates = getSwapItems4Group(player, "BreakEven");
+  const Board& board = stats.board();
+  const auto number = static_cast<std::size_t>(player.getPlayerNo());
+  NothingWanted* nothing = number < nothingWanted_.size() ? &nothingWanted_[number] : nullptr;
+  if (nothing && nothing->board == &board && nothing->owners == board.ownershipVersion() &&
+      nothing->player == &player) {
+    return std::nullopt;
+  }
+  const Squares& candidates = candidatesOf(player, SortOrder::BreakEven);
+  if (candidates.empty()) {
+    if (nothing) *nothing = {&board, board.ownershipVersion(), &player};
+    return std::nullopt;
+  }
   for (BoardItem* candidate : candidates) {
     if (std::optional<Swap> offer = getSwap4Item(player, *candidate, candidates)) return offer;
   }
@@ -267,7 +283,6 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   const Squares& P8 = found[8];
   const Squares& P9 = found[9];
   const Squares& P1 = found[1];
-  static const std::string kPrice = "Price";
   // What the owner wants of the player's: its squares of ownership type 2 for the owner, in
   // the order of the owner's own wanted list (a stable sort of a board-order walk, which
   // keeps that order for any part of it), without a walk of the board for the owner. That
@@ -276,7 +291,7 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   L1.clear();
   if (owner != &player) {
     L1.assign(found[2].begin(), found[2].end());
-    sortItem(L1, stats.board(), kPrice);
+    sortItem(L1, stats.board(), SortOrder::Price);
   }
   RemoveGroupItem4List(L1, swapItem);
   // What the owner's rivals want from the player is read only when it holds nothing the owner
@@ -284,9 +299,9 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   Squares& L2 = lists_.rivalsWant;
   L2.clear();
   if (L1.empty()) {
-    for (BoardItem* s : getSwapItems4Group(*owner, kPrice)) {
+    for (BoardItem* s : candidatesOf(*owner, SortOrder::Price)) {
       if (s->getOwner() == &player) continue;
-      for (BoardItem* t : getSwapItems4Group(*s->getOwner(), kPrice)) {
+      for (BoardItem* t : candidatesOf(*s->getOwner(), SortOrder::Price)) {
         if (t->getOwner() == &player) L2.push_back(t);
       }
     }
@@ -378,10 +393,11 @@ int TradePlanner::combinedType(const Squares& squares, const Player& player) con
     const auto* at = std::find(std::begin(kOrder), std::end(kOrder), type);
     return at == std::end(kOrder) ? -1 : static_cast<int>(at - std::begin(kOrder));
   };
+  const BoardStatistics::ItemTypes types = stats.itemTypesFor(player);
   int kept = -1;
   bool any = false;
   for (const BoardItem* square : squares) {
-    const int type = stats.getItemType4Owner(*square, player);
+    const int type = types.of(*square);
     const int r = rank(type);
     const int keptRank = rank(kept);
     if (!any || (r >= 0 && (keptRank < 0 || r < keptRank))) kept = type;
@@ -405,7 +421,7 @@ bool TradePlanner::getResponseSwapOffer(const Swap& swap) const {
   bidderLands.clear();
   for (BoardItem* item : stats.getLandItem4Player(*bidder)) {
     if (item->getType() == ItemType::LAND &&
-        item->getGroupCode() != swap.getSwapItem()->getGroupCode()) {
+        !sameCode(item->getGroupCode(), swap.getSwapItem()->getGroupCode())) {
       bidderLands.push_back(item);
     }
   }

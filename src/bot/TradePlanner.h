@@ -1,13 +1,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bot/BoardMemo.h"
+#include "bot/ItemComparators.h"
 #include "model/Swap.h"
 
 namespace zk {
@@ -54,6 +53,8 @@ class TradePlanner {
 
  private:
   int priceFor(const Player& player, const BoardItem* item) const;
+  // getSwapItems4Group by the order itself: asked before every throw, and mostly empty.
+  const Squares& candidatesOf(const Player& player, SortOrder order) const;
   // getSwapItems4Types for the pair, found again only once ownership changed.
   const SquaresByType& swapItemsByType(const Player& player, const Player& owner) const;
   // The ownership types of the squares for the player, reduced to the best one (-1 for none).
@@ -86,20 +87,15 @@ class TradePlanner {
     explicit SortedCandidates(const Player* owner) : player(owner) {}
     void forget(bool owners) {
       if (owners) walked = false;
-      for (auto& [sortType, sorted] : bySort) sorted->fresh = false;
+      for (Sorted& sorted : bySort) sorted.fresh = false;
     }
     const Player* player;
     bool walked = false;
     Squares wanted;
-    // A trade asks two orders: a short list, found by the text's length first, each order in
-    // a place of its own so that a list handed out stays valid when another order is added.
-    std::vector<std::pair<std::string, std::unique_ptr<Sorted>>> bySort;
-    Sorted& of(const std::string& sortType) {
-      for (auto& [kind, sorted] : bySort) {
-        if (kind == sortType) return *sorted;
-      }
-      return *bySort.emplace_back(sortType, std::make_unique<Sorted>()).second;
-    }
+    // Each order in a place of its own, so that a list handed out stays valid when another
+    // order is asked.
+    std::array<Sorted, 4> bySort;
+    Sorted& of(SortOrder order) { return bySort[static_cast<std::size_t>(order)]; }
   };
   // The lists of one offer or answer, kept between them so that they allocate nothing anew.
   struct OfferLists {
@@ -118,8 +114,17 @@ class TradePlanner {
     Squares bidderLands;
   };
 
+  // The ownership of the board each player last found nothing to ask for on, by its number:
+  // most throws find nothing, and are then told so without a look at the candidates.
+  struct NothingWanted {
+    const Board* board = nullptr;
+    std::uint64_t owners = 0;
+    const Player* player = nullptr;
+  };
+
   BoardStatistics& stats;
   const EstateValuation& valuation;
+  mutable std::array<NothingWanted, 9> nothingWanted_{};
   BoardMemo<SortedCandidates> candidates_;
   mutable OfferLists lists_;
   mutable FrontIndex fronts_;

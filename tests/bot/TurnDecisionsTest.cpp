@@ -119,6 +119,27 @@ TEST(Trade, NoSquareAnotherNeedsNoOffer) {
   EXPECT_FALSE(t.logic.trade.offerSwapItem(t.p(1)));
 }
 
+// A throw that found nothing to ask for is remembered by ownership alone: the square that
+// completes a group changing hands brings the offer back, for that player only.
+TEST(Trade, NothingWantedLastsOnlyUntilOwnershipChanges) {
+  test::BotBoard t;
+  t.own({11, 13, 16, 21, 26}, 1);
+  t.p(1).setBudget(30000);
+  EXPECT_FALSE(t.logic.trade.offerSwapItem(t.p(1)));
+  EXPECT_FALSE(t.logic.trade.offerSwapItem(t.p(2)));
+  t.own({1}, 1).own({14, 3}, 2);
+  const auto offer = t.logic.trade.offerSwapItem(t.p(1));
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->getSwapItem(), &t.sq(14));
+  BotLogic fresh(t.game);
+  const auto kept = t.logic.trade.offerSwapItem(t.p(2));
+  const auto expected = fresh.trade.offerSwapItem(t.p(2));
+  ASSERT_EQ(static_cast<bool>(kept), static_cast<bool>(expected));
+  if (kept) {
+    EXPECT_EQ(kept->getSwapItem(), expected->getSwapItem());
+  }
+}
+
 TEST(Trade, SelectionTakesTheExactOrTheFirstClosest) {
   test::BotBoard t;
   // Valuations for seat 2 of three squares, found first; then pick by price.
