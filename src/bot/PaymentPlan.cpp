@@ -219,17 +219,19 @@ std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player,
                                                     std::optional<int> maxRent) const {
   std::vector<BoardItem*> redeem;
   const BoardStatistics::Squares& owned = stats.getLandItem4Player(player);
-  // Mostly nothing is mortgaged, and the dearer figures are asked only when needed.
+  // Mostly nothing is mortgaged or the rent held back takes the budget, and the dearer
+  // figures (the redemption costs are floating-point) are worked out only when needed.
+  const auto mortgaged = [](const BoardItem* square) { return square->getIsMortgaged(); };
+  if (std::none_of(owned.begin(), owned.end(), mortgaged)) return redeem;
+  const int R = maxRent ? *maxRent : stats.calculateMaxRent(player);
+  const int B = player.getBudget();
+  if (R >= B) return redeem;
   std::optional<int> cheapest;
   for (const BoardItem* square : owned) {
     if (!square->getIsMortgaged()) continue;
     const int cost = redeemCost(*square);
     if (!cheapest || cost < *cheapest) cheapest = cost;
   }
-  if (!cheapest) return redeem;
-  const int R = maxRent ? *maxRent : stats.calculateMaxRent(player);
-  const int B = player.getBudget();
-  if (R >= B) return redeem;
   // The building reserve is never negative, so money short of the cheapest redemption before
   // it buys none after it either, and the dear reserve need not be worked out.
   if (B - R < *cheapest) return redeem;
