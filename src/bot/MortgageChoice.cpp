@@ -234,7 +234,7 @@ class Search {
 
 // The rule read literally, every candidate in turn, each sum one addition from an earlier one:
 // for a few values this costs less than setting up the search's tables.
-constexpr std::size_t kScannedValues = 6;
+constexpr std::size_t kScannedValues = 7;
 
 Mask scanAll(const int* values, std::size_t count, std::int64_t amount) {
   std::array<std::int64_t, std::size_t{1} << kScannedValues> sums;
