@@ -38,10 +38,6 @@ int indexIn(const std::string& key, std::size_t from) {
   return index;
 }
 
-void mortgageAll(const std::vector<BoardItem*>& squares, PayPlan& plan) {
-  for (BoardItem* square : squares) plan.set(mortgageKey(*square), 0);
-}
-
 int redeemCost(const BoardItem& item) {
   return botmath::toInt(item.getMortgage() * 0.1 + item.getMortgage());
 }
@@ -57,10 +53,17 @@ BoardItem* PaymentPlan::planSquare(const std::string& key) const {
 std::vector<BoardItem*> PaymentPlan::payRentWithMortgage(const BoardStatistics::SquareValues& map,
                                                          int rentValue) {
   std::vector<BoardItem*> squares;
+  chooseSquares(map, rentValue, squares);
+  return squares;
+}
+
+void PaymentPlan::chooseSquares(const BoardStatistics::SquareValues& map, int rentValue,
+                                std::vector<BoardItem*>& squares) {
+  squares.clear();
   // A choice covers fewer values than a mask holds; the values sit on the stack.
   std::array<int, 63> values;
   const auto& entries = map.entries();
-  if (entries.empty() || entries.size() > values.size()) return squares;
+  if (entries.empty() || entries.size() > values.size()) return;
   for (std::size_t i = 0; i < entries.size(); ++i) values[i] = entries[i].second;
   const MortgageChoice::Mask chosen =
       MortgageChoice::chooseMask(values.data(), entries.size(), rentValue);
@@ -78,7 +81,13 @@ std::vector<BoardItem*> PaymentPlan::payRentWithMortgage(const BoardStatistics::
       }
     }
   }
-  return squares;
+}
+
+void PaymentPlan::mortgageChosen(const BoardStatistics::SquareValues& map, int rentValue,
+                                 PayPlan& plan) {
+  chooseSquares(map, rentValue, chosen_);
+  plan.reserve(plan.size() + chosen_.size());
+  for (BoardItem* square : chosen_) plan.set(mortgageKey(*square), 0);
 }
 
 std::optional<PayPlan> PaymentPlan::payRent(const Player& player, int rentValue) {
@@ -87,15 +96,15 @@ std::optional<PayPlan> PaymentPlan::payRent(const Player& player, int rentValue)
   PayPlan plan;
   const int need = rentValue - B;
   if (stats.getMortgagePriceNotInGroup(player) + B >= rentValue) {
-    mortgageAll(payRentWithMortgage(stats.getMortgageNotInGroup(player), need), plan);
+    mortgageChosen(stats.getMortgageNotInGroup(player), need, plan);
     return plan;
   }
   if (stats.getMortgagePriceNotInGroupAVM(player) + B >= rentValue) {
-    mortgageAll(payRentWithMortgage(stats.getMortgageNotInGroupAVM(player), need), plan);
+    mortgageChosen(stats.getMortgageNotInGroupAVM(player), need, plan);
     return plan;
   }
   if (stats.getMortgagePrice(player) + B >= rentValue) {
-    mortgageAll(payRentWithMortgage(stats.getMortgageAll(player), need), plan);
+    mortgageChosen(stats.getMortgageAll(player), need, plan);
     return plan;
   }
   int M = 0;
