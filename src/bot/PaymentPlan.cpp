@@ -142,9 +142,10 @@ void PaymentPlan::placeSales(const Player& player, const std::string& groupCode,
   std::size_t sincePlaced = 0;
   while (sales > 0 && sincePlaced < squares.size()) {
     BoardItem* square = squares[index];
-    const int planned = plan.get(saleKey(*square), 0);
+    const std::string key = saleKey(*square);
+    const int planned = plan.get(key, 0);
     if (square->getBuildingCount() > planned) {
-      plan[saleKey(*square)] = planned + 1;
+      plan[key] = planned + 1;
       --sales;
       sincePlaced = 0;
     } else {
@@ -308,7 +309,9 @@ std::optional<PayPlan> PaymentPlan::getDebtPlan(const Player& player, int amount
     BoardItem* most = nullptr;
     int mostLeft = 0;
     for (BoardItem* square : owned) {
-      if (square->getType() != ItemType::LAND) continue;
+      // Planned sales are never negative: a square with no more buildings than the most left
+      // so far cannot lead, and its key need not be looked up.
+      if (square->getType() != ItemType::LAND || square->getBuildingCount() <= mostLeft) continue;
       const int left = square->getBuildingCount() - plan->get(saleKey(*square), 0);
       if (left > mostLeft) {
         most = square;
