@@ -236,9 +236,17 @@ std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player,
   const int R = maxRent ? *maxRent : stats.calculateMaxRent(player);
   const int B = player.getBudget();
   if (R >= B) return redeem;
+  // Between nothing and kRisingUpTo the redemption cost never falls as the mortgage rises: a
+  // mortgage no smaller than one already costed in that range cannot be the cheapest.
+  constexpr int kRisingUpTo = 1'900'000'000;
   std::optional<int> cheapest;
+  int least = kRisingUpTo;
   for (const BoardItem* square : owned) {
     if (!square->getIsMortgaged()) continue;
+    const int mortgage = square->getMortgage();
+    const bool rising = mortgage >= 0 && mortgage <= kRisingUpTo;
+    if (cheapest && rising && mortgage >= least) continue;
+    if (rising) least = mortgage;
     const int cost = redeemCost(*square);
     if (!cheapest || cost < *cheapest) cheapest = cost;
   }
