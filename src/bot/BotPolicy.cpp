@@ -1,5 +1,6 @@
 #include "bot/BotPolicy.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "dealing/GameRules.h"
@@ -149,18 +150,24 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
     }
     case Phase::Build: {
       phase_ = Phase::Redeem;
-      // The whole plan at once, as its dialog carries it out.
-      GameAction build = GameAction::of(ActionKind::BotBuild);
       if (!budgetsCurrent_)
         logic_.building.calculateBudget4BuildHouse(player, prep_.budgets, &prep_.maxRent);
       budgetsCurrent_ = false;
       logic_.building.planFor(player, prep_.budgets, plan_);
-      for (const auto& [item, count] : plan_) {
+      // The whole plan at once, as its dialog carries it out. Mostly nothing is to be built,
+      // and the action (a large value to set up) is made only when something is.
+      const auto carried = [](const auto& entry) {
         // A group left mortgaged (its redemption not covered) carries no building.
-        if (count < 1 || !item->isAllOwner() || item->isRelatedMortgaged()) continue;
-        build.plan.emplace_back(item->getBoardOrder(), count);
-      }
-      if (!build.plan.empty()) {
+        const auto& [item, count] = entry;
+        return count >= 1 && item->isAllOwner() && !item->isRelatedMortgaged();
+      };
+      const auto first = std::find_if(plan_.begin(), plan_.end(), carried);
+      if (first != plan_.end()) {
+        GameAction build = GameAction::of(ActionKind::BotBuild);
+        for (auto entry = first; entry != plan_.end(); ++entry) {
+          if (carried(*entry))
+            build.plan.emplace_back(entry->first->getBoardOrder(), entry->second);
+        }
         built_ = true;
         return build;
       }

@@ -1,6 +1,7 @@
 #include "bot/MortgageChoice.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <functional>
 #include <limits>
@@ -231,11 +232,41 @@ class Search {
   Reach reach;
 };
 
+// The rule read literally, every candidate in turn, each sum one addition from an earlier one:
+// for a few values this costs less than setting up the search's tables.
+constexpr std::size_t kScannedValues = 7;
+
+Mask scanAll(const int* values, std::size_t count, std::int64_t amount) {
+  std::array<std::int64_t, std::size_t{1} << kScannedValues> sums;
+  std::array<int, std::size_t{1} << kScannedValues> sizes;
+  sums[0] = 0;
+  sizes[0] = 0;
+  Mask best = 0;
+  int bestSize = 0;
+  std::int64_t bestExcess = 0;
+  const Mask end = Mask{1} << count;
+  for (Mask mask = 1; mask < end; ++mask) {
+    const Mask rest = mask & (mask - 1);
+    sums[mask] = sums[rest] + values[std::countr_zero(mask)];
+    sizes[mask] = sizes[rest] + 1;
+    const std::int64_t excess = sums[mask] - amount;
+    if (excess < 0) continue;
+    if (best == 0 || (sizes[mask] <= bestSize && excess < bestExcess)) {
+      best = mask;
+      bestSize = sizes[mask];
+      bestExcess = excess;
+      if (excess == 0) break;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 MortgageChoice::Mask MortgageChoice::chooseMask(const int* values, std::size_t count, int amount) {
   // More values than a mask holds cannot come from one board.
   if (count == 0 || count >= 64) return 0;
+  if (count <= kScannedValues) return scanAll(values, count, amount);
   Search search(tables(), values, count);
   constexpr std::int64_t kUnbounded = std::numeric_limits<std::int64_t>::max() / 4;
   const int k = static_cast<int>(count);

@@ -9,8 +9,8 @@ namespace zk {
 // alone, then every earlier candidate with it added, value by value), the first that covers
 // the amount, replaced by a later one only when that has no more values and strictly less
 // excess. The candidates in that order are the binary numbers 1 … 2^k − 1 with bit i standing
-// for value i, so the choice is found by searching for each next replacement directly instead
-// of forming 2^k − 1 sets.
+// for value i, so for more than a few values the choice is found by searching for each next
+// replacement directly instead of forming 2^k − 1 sets.
 class MortgageChoice {
  public:
   // Bit i stands for value i.

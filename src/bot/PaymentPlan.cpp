@@ -38,10 +38,6 @@ int indexIn(const std::string& key, std::size_t from) {
   return index;
 }
 
-void mortgageAll(const std::vector<BoardItem*>& squares, PayPlan& plan) {
-  for (BoardItem* square : squares) plan.set(mortgageKey(*square), 0);
-}
-
 int redeemCost(const BoardItem& item) {
   return botmath::toInt(item.getMortgage() * 0.1 + item.getMortgage());
 }
@@ -57,10 +53,17 @@ BoardItem* PaymentPlan::planSquare(const std::string& key) const {
 std::vector<BoardItem*> PaymentPlan::payRentWithMortgage(const BoardStatistics::SquareValues& map,
                                                          int rentValue) {
   std::vector<BoardItem*> squares;
+  chooseSquares(map, rentValue, squares);
+  return squares;
+}
+
+void PaymentPlan::chooseSquares(const BoardStatistics::SquareValues& map, int rentValue,
+                                std::vector<BoardItem*>& squares) {
+  squares.clear();
   // A choice covers fewer values than a mask holds; the values sit on the stack.
   std::array<int, 63> values;
   const auto& entries = map.entries();
-  if (entries.empty() || entries.size() > values.size()) return squares;
+  if (entries.empty() || entries.size() > values.size()) return;
   for (std::size_t i = 0; i < entries.size(); ++i) values[i] = entries[i].second;
   const MortgageChoice::Mask chosen =
       MortgageChoice::chooseMask(values.data(), entries.size(), rentValue);
@@ -78,7 +81,13 @@ std::vector<BoardItem*> PaymentPlan::payRentWithMortgage(const BoardStatistics::
       }
     }
   }
-  return squares;
+}
+
+void PaymentPlan::mortgageChosen(const BoardStatistics::SquareValues& map, int rentValue,
+                                 PayPlan& plan) {
+  chooseSquares(map, rentValue, chosen_);
+  plan.reserve(plan.size() + chosen_.size());
+  for (BoardItem* square : chosen_) plan.set(mortgageKey(*square), 0);
 }
 
 std::optional<PayPlan> PaymentPlan::payRent(const Player& player, int rentValue) {
@@ -87,15 +96,15 @@ std::optional<PayPlan> PaymentPlan::payRent(const Player& player, int rentValue)
   PayPlan plan;
   const int need = rentValue - B;
   if (stats.getMortgagePriceNotInGroup(player) + B >= rentValue) {
-    mortgageAll(payRentWithMortgage(stats.getMortgageNotInGroup(player), need), plan);
+    mortgageChosen(stats.getMortgageNotInGroup(player), need, plan);
     return plan;
   }
   if (stats.getMortgagePriceNotInGroupAVM(player) + B >= rentValue) {
-    mortgageAll(payRentWithMortgage(stats.getMortgageNotInGroupAVM(player), need), plan);
+    mortgageChosen(stats.getMortgageNotInGroupAVM(player), need, plan);
     return plan;
   }
   if (stats.getMortgagePrice(player) + B >= rentValue) {
-    mortgageAll(payRentWithMortgage(stats.getMortgageAll(player), need), plan);
+    mortgageChosen(stats.getMortgageAll(player), need, plan);
     return plan;
   }
   int M = 0;
@@ -133,9 +142,10 @@ void PaymentPlan::placeSales(const Player& player, const std::string& groupCode,
   std::size_t sincePlaced = 0;
   while (sales > 0 && sincePlaced < squares.size()) {
     BoardItem* square = squares[index];
-    const int planned = plan.get(saleKey(*square), 0);
+    const std::string key = saleKey(*square);
+    const int planned = plan.get(key, 0);
     if (square->getBuildingCount() > planned) {
-      plan[saleKey(*square)] = planned + 1;
+      plan[key] = planned + 1;
       --sales;
       sincePlaced = 0;
     } else {
@@ -219,17 +229,27 @@ std::vector<BoardItem*> PaymentPlan::RemoveMortgage(const Player& player,
                                                     std::optional<int> maxRent) const {
   std::vector<BoardItem*> redeem;
   const BoardStatistics::Squares& owned = stats.getLandItem4Player(player);
-  // Mostly nothing is mortgaged, and the dearer figures are asked only when needed.
-  std::optional<int> cheapest;
-  for (const BoardItem* square : owned) {
-    if (!square->getIsMortgaged()) continue;
-    const int cost = redeemCost(*square);
-    if (!cheapest || cost < *cheapest) cheapest = cost;
-  }
-  if (!cheapest) return redeem;
+  // Mostly nothing is mortgaged or the rent held back takes the budget, and the dearer
+  // figures (the redemption costs are floating-point) are worked out only when needed.
+  const auto mortgaged = [](const BoardItem* square) { return square->getIsMortgaged(); };
+  if (std::none_of(owned.begin(), owned.end(), mortgaged)) return redeem;
   const int R = maxRent ? *maxRent : stats.calculateMaxRent(player);
   const int B = player.getBudget();
   if (R >= B) return redeem;
+  // Between nothing and kRisingUpTo the redemption cost never falls as the mortgage rises: a
+  // mortgage no smaller than one already costed in that range cannot be the cheapest.
+  constexpr int kRisingUpTo = 1'900'000'000;
+  std::optional<int> cheapest;
+  int least = kRisingUpTo;
+  for (const BoardItem* square : owned) {
+    if (!square->getIsMortgaged()) continue;
+    const int mortgage = square->getMortgage();
+    const bool rising = mortgage >= 0 && mortgage <= kRisingUpTo;
+    if (cheapest && rising && mortgage >= least) continue;
+    if (rising) least = mortgage;
+    const int cost = redeemCost(*square);
+    if (!cheapest || cost < *cheapest) cheapest = cost;
+  }
   // The building reserve is never negative, so money short of the cheapest redemption before
   // it buys none after it either, and the dear reserve need not be worked out.
   if (B - R < *cheapest) return redeem;
@@ -297,7 +317,9 @@ std::optional<PayPlan> PaymentPlan::getDebtPlan(const Player& player, int amount
     BoardItem* most = nullptr;
     int mostLeft = 0;
     for (BoardItem* square : owned) {
-      if (square->getType() != ItemType::LAND) continue;
+      // Planned sales are never negative: a square with no more buildings than the most left
+      // so far cannot lead, and its key need not be looked up.
+      if (square->getType() != ItemType::LAND || square->getBuildingCount() <= mostLeft) continue;
       const int left = square->getBuildingCount() - plan->get(saleKey(*square), 0);
       if (left > mostLeft) {
         most = square;

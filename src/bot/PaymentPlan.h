@@ -53,10 +53,17 @@ class PaymentPlan {
 
  private:
   void placeSales(const Player& player, const std::string& groupCode, int sales, PayPlan& plan);
+  // payRentWithMortgage's choice, into `squares`.
+  static void chooseSquares(const BoardStatistics::SquareValues& map, int rentValue,
+                            std::vector<BoardItem*>& squares);
+  // Plans the chosen squares for mortgage.
+  void mortgageChosen(const BoardStatistics::SquareValues& map, int rentValue, PayPlan& plan);
 
   BoardStatistics& stats;
   // placeSales' list, reused: sales are planned on most debts that reach buildings.
   std::vector<BoardItem*> saleSquares_;
+  // mortgageChosen's list, reused: a choice is made on most debts.
+  std::vector<BoardItem*> chosen_;
 };
 
 }  // namespace zk

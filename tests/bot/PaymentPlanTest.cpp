@@ -133,6 +133,33 @@ TEST(PaymentPlan, RedeemsWhileTheReserveStays) {
   EXPECT_TRUE(t.logic.payment.RemoveMortgage(t.p(1)).empty());
 }
 
+// A budget just at the cheapest redemption buys it wherever that square stands, also when a
+// mortgage too large for its cost to be a whole number reads as costing nothing.
+TEST(PaymentPlan, RedeemsTheCheapestWhereverItStands) {
+  struct Case {
+    int first;
+    int second;
+    int budget;
+    int redeemed;  // the square redeemed, -1 for none
+  };
+  const Case cases[] = {
+      {3000, 1000, 1100, 6},  {1000, 3000, 1100, 1},         {1000, 1000, 1100, 1},
+      {3000, 1000, 1099, -1}, {2'000'000'000, 1000, 500, 1}, {1000, 2'000'000'000, 500, 6},
+  };
+  for (const Case& c : cases) {
+    test::BotBoard t;
+    // Squares of two incomplete groups: no building reserve.
+    t.own({1, 6}, 1, BuildingType::NONE, true);
+    t.sq(1).setMortgage(c.first);
+    t.sq(6).setMortgage(c.second);
+    t.p(1).setBudget(c.budget);
+    const auto redeemed = t.logic.payment.RemoveMortgage(t.p(1), 0);
+    EXPECT_EQ(redeemed, c.redeemed < 0 ? std::vector<BoardItem*>{}
+                                       : std::vector<BoardItem*>{&t.sq(c.redeemed)})
+        << c.first << " " << c.second << " " << c.budget;
+  }
+}
+
 TEST(PaymentPlan, JailDecision) {
   struct Case {
     int unowned;
