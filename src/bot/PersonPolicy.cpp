@@ -125,16 +125,23 @@ void PersonPolicy::collect(const Board& board, Holdings& holdings) {
   const auto mine = [player](const BoardItem* mate) { return mate->getOwner() == player; };
   for (const auto& item : board.getItems()) {
     const Player* owner = item->getOwner();
-    if (owner == player) {
-      holdings.own.push_back(item.get());
-      if (item->getType() == ItemType::LAND && item->isAllOwner()) {
-        holdings.wholeGroup.push_back(item.get());
-      }
+    if (item->getType() != ItemType::LAND) {
+      if (owner == player) holdings.own.push_back(item.get());
       continue;
     }
-    if (item->getType() != ItemType::LAND || !owner) continue;
     const auto& related = item->getRelatedItems();
-    if (!related || related->empty()) continue;
+    if (owner == player) {
+      holdings.own.push_back(item.get());
+      // What isAllOwner() says of the player's own square, read off the owners alone rather
+      // than working out all the group's figures: collecting follows every change of owner.
+      const bool whole = !related || std::all_of(related->begin(), related->end(),
+                                                 [player](const BoardItem* mate) {
+                                                   return !mate || mate->getOwner() == player;
+                                                 });
+      if (whole) holdings.wholeGroup.push_back(item.get());
+      continue;
+    }
+    if (!owner || !related || related->empty()) continue;
     if (std::all_of(related->begin(), related->end(), mine)) holdings.wanted.push_back(item.get());
   }
 }

@@ -237,17 +237,21 @@ class BoardItem {
   // Tells the board that the square's group changed (code or related squares).
   void regrouped();
 
+  // The figures every query reads come first, the texts and the views' rectangle last: the
+  // computer player walks the squares many times a turn, and so touches few cache lines.
   Board* board = nullptr;
-  int boardOrder = 0;
+  Player* owner = nullptr;
+  // The board's version, read by the inline check above (the board is only declared here).
+  const std::uint64_t* boardVersion_ = nullptr;
+  static constexpr std::uint64_t kNoFigures = ~std::uint64_t{0};
+  mutable std::uint64_t figuresAt_ = kNoFigures;
+  mutable GroupFigures figures_;
   ItemType type = ItemType::START;
-  std::string groupCode;
-  std::string name;
-  std::optional<RGBCode> color;
-  std::string image;
-  int price = 0;
-  bool isMortgaged = false;
-  int mortgage = 0;
   BuildingType buildingType = BuildingType::NONE;
+  bool isMortgaged = false;
+  int boardOrder = 0;
+  int price = 0;
+  int mortgage = 0;
   int landRent = 0;
   int firstHouseRent = 0;
   int secondHouseRent = 0;
@@ -255,25 +259,23 @@ class BoardItem {
   int fourthHouseRent = 0;
   int hotelRent = 0;
   int buildingCost = 0;
-  Player* owner = nullptr;
-  std::optional<std::vector<BoardItem*>> relatedItems;
-  ItemRect position;
-  std::string itemBuilding;
-  std::string itemMortgage;
-  std::string text;
-  static constexpr std::uint64_t kNoFigures = ~std::uint64_t{0};
-  mutable GroupFigures figures_;
-  mutable std::uint64_t figuresAt_ = kNoFigures;
   // The board's version at this square's last change.
   std::uint64_t changedAt_ = 0;
   // The board's version at the last change of this square or of a square relating to it.
   std::uint64_t groupChangedAt_ = 0;
   // The board's regrouping at which the group was last found to relate both ways (or none).
   mutable std::uint64_t bothWaysAt_ = kNoFigures;
-  // The board's version, read by the inline check above (the board is only declared here).
-  const std::uint64_t* boardVersion_ = nullptr;
-  // The board's last regrouping, read the same way.
+  // The board's last regrouping, read the same way as its version.
   const std::uint64_t* regroupedAt_ = nullptr;
+  std::optional<std::vector<BoardItem*>> relatedItems;
+  std::string groupCode;
+  std::string name;
+  std::optional<RGBCode> color;
+  std::string image;
+  ItemRect position;
+  std::string itemBuilding;
+  std::string itemMortgage;
+  std::string text;
 };
 
 }  // namespace zk

@@ -95,6 +95,8 @@ class GameRunner::Runner {
     }
     // The games' developer lines are read by nobody here.
     host_.log.setKept(false);
+    // The preferences stay as set above for every game.
+    settings_ = Game::settingsOf(prefs, host_.log);
   }
 
   GameResult play(std::uint64_t seed) {
@@ -162,7 +164,7 @@ class GameRunner::Runner {
     table.board =
         spare_ ? std::move(spare_) : std::make_unique<Board>(host_.files, host_.random, host_.log);
     const Board* laid = table.board.get();
-    std::string error = GameBoardCreator::newGame(*table.game, *table.board, host_.prefs,
+    std::string error = GameBoardCreator::newGame(*table.game, *table.board, settings_,
                                                   host_.random, parsed_.get());
     if (!error.empty()) {
       result.setupFailed = true;
@@ -430,6 +432,7 @@ class GameRunner::Runner {
   Random readingRandom_;
   std::unique_ptr<Board> parsed_;
   std::unique_ptr<Board> spare_;
+  Game::Settings settings_;
 };
 
 GameRunner::GameRunner(const SimOptions& options) : runner_(std::make_unique<Runner>(options)) {}

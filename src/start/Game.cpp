@@ -90,36 +90,57 @@ int Game::pawnSpeed(const Preferences& prefs) {
                              static_cast<int>(GamePrefs::pawnSpeedKeys.size()));
 }
 
-void Game::setGameProperty(const Preferences& prefs) {
-  PLAYER_COUNT = GamePrefs::position(prefs, GamePrefs::PLAYER_COUNT, 2, 3) + 2;
+Game::Settings Game::settingsOf(const Preferences& prefs, Log& log) {
+  Settings settings;
+  GameValues& v = settings.values;
+  v.PLAYER_COUNT = GamePrefs::position(prefs, GamePrefs::PLAYER_COUNT, 2, 3) + 2;
   int money = GamePrefs::position(prefs, GamePrefs::START_MONEY, 2,
                                   static_cast<int>(GamePrefs::moneyList.size()));
-  START_MONEY = *startMoneyOf(std::string(GamePrefs::moneyList[money]));
+  v.START_MONEY = *startMoneyOf(std::string(GamePrefs::moneyList[money]));
   // No screen writes these two; a text the tables do not know means no limit.
-  FINISH_MONEY = finishMoneyOf(prefs.getText(GamePrefs::FINISH_MONEY, "Limit Yok")).value_or(0);
-  GAME_TIME = gameTimeOf(prefs.getText(GamePrefs::GAME_TIME, "Limit Yok")).value_or(0);
+  v.FINISH_MONEY = finishMoneyOf(prefs.getText(GamePrefs::FINISH_MONEY, "Limit Yok")).value_or(0);
+  v.GAME_TIME = gameTimeOf(prefs.getText(GamePrefs::GAME_TIME, "Limit Yok")).value_or(0);
   // The stored position is the number of estates; the list's texts are only for display.
-  RANDOM_MODE = GamePrefs::position(prefs, GamePrefs::RANDOM_MODE, 0, GamePrefs::randomCount);
-  PAWN_SPEED = pawnSpeed(prefs);
-  HOME_TYPE = GamePrefs::position(prefs, GamePrefs::HOME_TYPE, 0,
-                                  static_cast<int>(GamePrefs::homeType.size()));
-  PAWN_TYPE = GamePrefs::position(prefs, GamePrefs::PAWN_TYPE, 0,
-                                  static_cast<int>(GamePrefs::pawnType.size()));
-  PLAYER_TYPE = GamePrefs::position(prefs, GamePrefs::PLAYER_TYPE, 0,
-                                    static_cast<int>(GamePrefs::playerIconType.size()));
-  PAY_TYPE = GamePrefs::position(prefs, GamePrefs::PAY_TYPE, 0, 2);
-  BOARD_TYPE = GamePrefs::position(prefs, GamePrefs::BOARD_TYPE, 0,
-                                   static_cast<int>(GamePrefs::boardType.size()));
-  SOUND_DICE_ROLL = onOff(prefs, GamePrefs::DICE_ROLL_SOUND);
-  SOUND_BUILD_HOUSE = onOff(prefs, GamePrefs::BUILD_SOUND);
-  SOUND_PLAYER_CHANGE = onOff(prefs, GamePrefs::PLAYER_CHANGE_SOUND);
-  SOUND_PAY_MONEY = onOff(prefs, GamePrefs::PAYMENT_SOUND);
-  SOUND_SELL_HOUSE = onOff(prefs, GamePrefs::DESTROY_SOUND);
-  START_WITH_YOU = onOff(prefs, GamePrefs::START_WITH_PLAYER);
+  v.RANDOM_MODE = GamePrefs::position(prefs, GamePrefs::RANDOM_MODE, 0, GamePrefs::randomCount);
+  v.PAWN_SPEED = pawnSpeed(prefs);
+  v.HOME_TYPE = GamePrefs::position(prefs, GamePrefs::HOME_TYPE, 0,
+                                    static_cast<int>(GamePrefs::homeType.size()));
+  v.PAWN_TYPE = GamePrefs::position(prefs, GamePrefs::PAWN_TYPE, 0,
+                                    static_cast<int>(GamePrefs::pawnType.size()));
+  v.PLAYER_TYPE = GamePrefs::position(prefs, GamePrefs::PLAYER_TYPE, 0,
+                                      static_cast<int>(GamePrefs::playerIconType.size()));
+  v.PAY_TYPE = GamePrefs::position(prefs, GamePrefs::PAY_TYPE, 0, 2);
+  v.BOARD_TYPE = GamePrefs::position(prefs, GamePrefs::BOARD_TYPE, 0,
+                                     static_cast<int>(GamePrefs::boardType.size()));
+  v.SOUND_DICE_ROLL = onOff(prefs, GamePrefs::DICE_ROLL_SOUND);
+  v.SOUND_BUILD_HOUSE = onOff(prefs, GamePrefs::BUILD_SOUND);
+  v.SOUND_PLAYER_CHANGE = onOff(prefs, GamePrefs::PLAYER_CHANGE_SOUND);
+  v.SOUND_PAY_MONEY = onOff(prefs, GamePrefs::PAYMENT_SOUND);
+  v.SOUND_SELL_HOUSE = onOff(prefs, GamePrefs::DESTROY_SOUND);
+  v.START_WITH_YOU = onOff(prefs, GamePrefs::START_WITH_PLAYER);
+  settings.seats.resize(static_cast<std::size_t>(v.PLAYER_COUNT));
+  for (int seat = 0; seat < v.PLAYER_COUNT; ++seat) {
+    const Seat& keys = kSeats[seat];
+    Settings::Seat& taken = settings.seats[static_cast<std::size_t>(seat)];
+    int color = GamePrefs::position(prefs, keys.colorKey, keys.colorFallback,
+                                    static_cast<int>(GamePrefs::colorList.size()));
+    if (keys.typeKey) {
+      int kind = GamePrefs::position(prefs, keys.typeKey, 1,
+                                     static_cast<int>(GamePrefs::playerTypeList.size()));
+      if (GamePrefs::playerTypeList[kind] == "ANDROID") taken.type = PlayerType::BOT;
+    }
+    taken.name = GamePrefs::playerName(prefs, keys.nameKey, keys.nameFallback, log);
+    taken.color = getPlayerColor(std::string(GamePrefs::colorList[color]));
+  }
+  return settings;
 }
 
 void Game::SetGameFirstProperties(const Preferences& prefs, Random& random, Board& gameBoard) {
-  setGameProperty(prefs);
+  SetGameFirstProperties(settingsOf(prefs, gameBoard.getLog()), random, gameBoard);
+}
+
+void Game::SetGameFirstProperties(const Settings& settings, Random& random, Board& gameBoard) {
+  static_cast<GameValues&>(*this) = settings.values;
   int drawn = random.range(0, PLAYER_COUNT);
   board = &gameBoard;
   activePlayer = START_WITH_YOU == "true" ? 0 : drawn;
@@ -129,20 +150,9 @@ void Game::SetGameFirstProperties(const Preferences& prefs, Random& random, Boar
   players.reserve(static_cast<std::size_t>(PLAYER_COUNT));
   swaps.clear();
   for (int seat = 0; seat < PLAYER_COUNT; ++seat) {
-    const Seat& keys = kSeats[seat];
-    int color = GamePrefs::position(prefs, keys.colorKey, keys.colorFallback,
-                                    static_cast<int>(GamePrefs::colorList.size()));
-    PlayerType type = PlayerType::USER;
-    if (keys.typeKey) {
-      int kind = GamePrefs::position(prefs, keys.typeKey, 1,
-                                     static_cast<int>(GamePrefs::playerTypeList.size()));
-      if (GamePrefs::playerTypeList[kind] == "ANDROID") type = PlayerType::BOT;
-    }
+    const Settings::Seat& taken = settings.seats[static_cast<std::size_t>(seat)];
     auto player = std::make_unique<Player>();
-    player->setPlayerDefault(
-        type, seat + 1,
-        GamePrefs::playerName(prefs, keys.nameKey, keys.nameFallback, gameBoard.getLog()),
-        getPlayerColor(std::string(GamePrefs::colorList[color])), START_MONEY);
+    player->setPlayerDefault(taken.type, seat + 1, taken.name, taken.color, START_MONEY);
     players.push_back(std::move(player));
   }
 }

@@ -12,18 +12,56 @@
 namespace zk {
 
 class Board;
+class Log;
 class Preferences;
 class Random;
 
+// The rule values a new game reads from the preferences.
+struct GameValues {
+  int PLAYER_COUNT = 0;
+  int START_MONEY = 0;
+  int FINISH_MONEY = 0;
+  int GAME_TIME = 0;
+  int RANDOM_MODE = 0;
+  std::string SOUND_PLAYER_CHANGE;
+  std::string SOUND_PAY_MONEY;
+  std::string SOUND_BUILD_HOUSE;
+  std::string SOUND_SELL_HOUSE;
+  std::string SOUND_DICE_ROLL;
+  std::string START_WITH_YOU;
+  int PAWN_SPEED = 0;
+  int HOME_TYPE = 0;
+  int PAWN_TYPE = 0;
+  int PLAYER_TYPE = 0;
+  int PAY_TYPE = 0;
+  int BOARD_TYPE = 0;
+};
+
 // The running game: rule values read from the preferences, the seated players, the board
 // and the answered trade offers. Where the turn stands is the rules' TurnState.
-class Game {
+class Game : public GameValues {
  public:
   Game() = default;
   Game(const std::string&, const std::string&) {}
 
+  // Everything a new game takes from the preferences: read once, it starts any number of
+  // games (the simulator's) without looking a key up again.
+  struct Settings {
+    GameValues values;
+    struct Seat {
+      PlayerType type = PlayerType::USER;
+      std::string name;
+      Color color = Color::BLUE;
+    };
+    std::vector<Seat> seats;
+  };
+  // A name cut to fit is noted in the log.
+  static Settings settingsOf(const Preferences& prefs, Log& log);
+
   // Rule values and players from the stored preferences; one draw for the first player.
   void SetGameFirstProperties(const Preferences& prefs, Random& random, Board& board);
+  // The same from settings read before.
+  void SetGameFirstProperties(const Settings& settings, Random& random, Board& board);
 
   Player* getActivePlayer() const { return getPlayer(activePlayer); }
   // The player at list index 0 … PLAYER_COUNT-1; none outside.
@@ -43,24 +81,7 @@ class Game {
   static std::optional<int> gameTimeOf(const std::string& text);
   static Color getPlayerColor(const std::string& color);
 
-  int PLAYER_COUNT = 0;
-  int START_MONEY = 0;
-  int FINISH_MONEY = 0;
   int RING_MONEY = 20000;
-  int GAME_TIME = 0;
-  int RANDOM_MODE = 0;
-  std::string SOUND_PLAYER_CHANGE;
-  std::string SOUND_PAY_MONEY;
-  std::string SOUND_BUILD_HOUSE;
-  std::string SOUND_SELL_HOUSE;
-  std::string SOUND_DICE_ROLL;
-  std::string START_WITH_YOU;
-  int PAWN_SPEED = 0;
-  int HOME_TYPE = 0;
-  int PAWN_TYPE = 0;
-  int PLAYER_TYPE = 0;
-  int PAY_TYPE = 0;
-  int BOARD_TYPE = 0;
   int activePlayer = 0;
   std::vector<std::unique_ptr<Player>> players;
   Board* board = nullptr;
@@ -74,9 +95,6 @@ class Game {
 
   // The stored pawn speed's position (0 normal, 1 fast, 2 instant); 0 when it names none.
   static int pawnSpeed(const Preferences& prefs);
-
- private:
-  void setGameProperty(const Preferences& prefs);
 };
 
 }  // namespace zk

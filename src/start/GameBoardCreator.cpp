@@ -53,7 +53,12 @@ bool GameBoardCreator::readEdition(Board& board, int edition) {
 
 std::string GameBoardCreator::newGame(Game& game, Board& board, const Preferences& prefs,
                                       Random& random, const Board* parsed) {
-  game.SetGameFirstProperties(prefs, random, board);
+  return newGame(game, board, Game::settingsOf(prefs, board.getLog()), random, parsed);
+}
+
+std::string GameBoardCreator::newGame(Game& game, Board& board, const Game::Settings& settings,
+                                      Random& random, const Board* parsed) {
+  game.SetGameFirstProperties(settings, random, board);
   const Edition& edition = kEditions[game.BOARD_TYPE];
   if (parsed) {
     // The same draws as reading the files: the decks' shuffles, then the deal. A board an

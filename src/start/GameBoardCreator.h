@@ -41,6 +41,9 @@ class GameBoardCreator {
   // otherwise why not.
   static std::string newGame(Game& game, Board& board, const Preferences& prefs, Random& random,
                              const Board* parsed = nullptr);
+  // The same from settings read from the preferences before.
+  static std::string newGame(Game& game, Board& board, const Game::Settings& settings,
+                             Random& random, const Board* parsed = nullptr);
   // Reads the edition's board files onto an empty board.
   static bool readEdition(Board& board, int edition);
   // Deals RANDOM_MODE estates to every player, round by round.
