@@ -14,11 +14,14 @@ GameRules::GameRules(Game& game, Random& random)
 }
 
 Outcome GameRules::perform(const GameAction& action) {
+  // Most actions of a game are these two: plain branches guess them far better than the
+  // jump table the switch over all kinds becomes.
+  if (action.kind == ActionKind::Acknowledge) return acknowledge();
+  if (action.kind == ActionKind::Roll) return roll();
   switch (action.kind) {
     case ActionKind::Roll:
-      return roll();
     case ActionKind::Acknowledge:
-      return acknowledge();
+      break;  // Both taken above.
     case ActionKind::Buy:
       return buy();
     case ActionKind::DeclineBuy:

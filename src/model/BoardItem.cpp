@@ -16,11 +16,6 @@ constexpr int kHotelCount = static_cast<int>(BuildingType::HOTEL);
 
 }  // namespace
 
-const std::vector<BoardItem*>& BoardItem::related(const BoardItem& item) {
-  static const std::vector<BoardItem*> kNone;
-  return item.relatedItems ? *item.relatedItems : kNone;
-}
-
 int BoardItem::getItemRent(int dice1, int dice2) const {
   if (!owner || isMortgaged) return 0;
   int thrown = addInt(addInt(dice1, dice2), 2);
@@ -119,7 +114,7 @@ bool BoardItem::groupUnchanged() const {
 bool BoardItem::relatesBoth() const {
   for (const BoardItem* item : related(*this)) {
     if (!item) continue;
-    const std::vector<BoardItem*>& back = related(*item);
+    const Related back = related(*item);
     if (item->board != board || std::find(back.begin(), back.end(), this) == back.end()) {
       return false;
     }
@@ -137,28 +132,36 @@ const BoardItem::GroupFigures& BoardItem::workOutGroupFigures() const {
     figuresAt_ = now;
     return figures_;
   }
-  const std::vector<BoardItem*>& group = related(*this);
-  GroupFigures figures;
-  figures.mortgaged = isMortgaged;
-  figures.lowest = figures.highest = figures.highestOwn = buildingType;
-  bool sameOwner = true;
+  const Related group = related(*this);
+  // Levels as numbers and flags as counts: the figures come out of min, max and sums rather
+  // than of branches on each square, which no predictor learns.
+  const int own = static_cast<int>(buildingType);
+  int lowest = own;
+  int highest = own;
+  int highestOwn = own;
+  bool mortgaged = isMortgaged;
   int owned = 0;
+  int others = 0;
   bool onThisBoard = true;
   for (const BoardItem* item : group) {
     if (!item) continue;
-    onThisBoard = onThisBoard && item->board == board;
-    figures.mortgaged = figures.mortgaged || item->isMortgaged;
-    if (item->buildingType < figures.lowest) figures.lowest = item->buildingType;
-    if (item->buildingType > figures.highest) figures.highest = item->buildingType;
-    if (item->owner == owner) {
-      ++owned;
-      if (item->buildingType > figures.highestOwn) figures.highestOwn = item->buildingType;
-    } else {
-      sameOwner = false;
-    }
+    const int level = static_cast<int>(item->buildingType);
+    const bool same = item->owner == owner;
+    onThisBoard &= item->board == board;
+    mortgaged |= item->isMortgaged;
+    lowest = std::min(lowest, level);
+    highest = std::max(highest, level);
+    highestOwn = std::max(highestOwn, same ? level : own);
+    owned += same;
+    others += !same;
   }
+  GroupFigures figures;
+  figures.mortgaged = mortgaged;
+  figures.lowest = static_cast<BuildingType>(lowest);
+  figures.highest = static_cast<BuildingType>(highest);
+  figures.highestOwn = static_cast<BuildingType>(highestOwn);
   // An empty (or not yet loaded) related list counts as owning the whole group.
-  figures.allOwner = group.empty() || (owner && sameOwner);
+  figures.allOwner = group.empty() || (owner && others == 0);
   figures.owned = owner ? 1 + owned : 1;
   figures_ = figures;
   // A related square elsewhere would change without this board noting it.

@@ -195,7 +195,20 @@ class BoardItem {
   BuildingType getNextBuildingType(int change) const;
   // The rent of one house … a hotel for 1 … 5; 0 for any other number.
   int levelRent(int level) const;
-  static const std::vector<BoardItem*>& related(const BoardItem& item);
+  // The related squares as a range, empty when none are loaded (no guarded empty list to
+  // look up at each of the many asks).
+  struct Related {
+    BoardItem* const* first = nullptr;
+    BoardItem* const* last = nullptr;
+    BoardItem* const* begin() const { return first; }
+    BoardItem* const* end() const { return last; }
+    bool empty() const { return first == last; }
+  };
+  static Related related(const BoardItem& item) {
+    if (!item.relatedItems) return {};
+    const std::vector<BoardItem*>& list = *item.relatedItems;
+    return {list.data(), list.data() + list.size()};
+  }
   // What the group queries read off this square and its related squares, in one pass.
   struct GroupFigures {
     bool allOwner = true;
