@@ -154,6 +154,17 @@ class BoardStatistics {
   std::vector<int> otherPlayerDiceList;
   double myProb = 0;
 
+  // As fresh for a new game on the same Game: the counts and the last calls' figures start
+  // again. The kept figures need no reset, as a new game moves the board's versions on.
+  void reset() {
+    myDiceCounts.fill(0);
+    noOwnerLandCount = 0;
+    probability = 0;
+    otherPlayerDiceList.clear();
+    myProb = 0;
+    myExposure.clear();
+  }
+
  private:
   // The figures of a player (none for the whole board) on the board as it stands. Every
   // query starts here, so the figures at hand are found inline; findFigures does the rest.

@@ -64,6 +64,10 @@ class BotLogic {
   BuildingPlan building;
   PaymentPlan payment;
   TradePlanner trade;
+
+  // As fresh for a new game on the same Game, its buffers kept: the parts' kept figures are
+  // keyed by the board's versions, which a new game moves on; only the statistics count.
+  void reset() { statistics.reset(); }
 };
 
 }  // namespace zk

@@ -31,6 +31,20 @@ TradeOffer offerOf(const Swap& swap) {
 
 }  // namespace
 
+void BotPolicy::reset() {
+  logic_.reset();
+  phase_ = Phase::Trade;
+  phaseThrow_ = ~std::uint64_t{0};
+  phaseSeat_ = -1;
+  usedMortgage_ = built_ = budgetsCurrent_ = false;
+  prep_.budgets.clear();
+  prep_.mortgages.clear();
+  prep_.redeems.clear();
+  prep_.maxRent.reset();
+  plan_.clear();
+  queue_.clear();
+}
+
 std::optional<GameAction> BotPolicy::planned() {
   if (queue_.empty()) return std::nullopt;
   GameAction next = std::move(queue_.front());

@@ -27,6 +27,9 @@ class BotPolicy {
 
   BotLogic& logic() { return logic_; }
 
+  // As a fresh policy for a new game on the same Game, its buffers kept for reuse.
+  void reset();
+
  private:
   std::optional<GameAction> beforeThrow(const GameRules& rules, Player& player);
   std::optional<GameAction> raise(const GameRules& rules, const Player& player);

@@ -28,6 +28,20 @@ long long PersonPolicy::received(const Board& board, const TradeOffer& offer) {
   return value;
 }
 
+void PersonPolicy::reset() {
+  throws_ = 0;
+  tried_.reset();
+  asked_.fill(kNever);
+  for (Holdings& held : holdings_) {
+    held.player = nullptr;
+    held.board = nullptr;
+    held.at = 0;
+    held.own.clear();
+    held.wholeGroup.clear();
+    held.wanted.clear();
+  }
+}
+
 void PersonPolicy::thrown() {
   tried_.reset();
   ++throws_;

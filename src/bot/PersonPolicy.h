@@ -39,6 +39,8 @@ class PersonPolicy {
   // The throw chosen was made.
   void thrown();
   std::uint64_t throws() const { return throws_; }
+  // As a fresh policy for a new game (the reserve as set), the lists' room kept.
+  void reset();
 
   // The estate icon an estate action needs on the deed card; NONE for other actions.
   // (Inline: the simulator asks it at every step.)

@@ -159,7 +159,10 @@ class GameRunner::Runner {
 
   GameResult playDirectly(std::uint64_t seed) {
     GameResult result;
-    Table table;
+    // The last game's table serves again: its game set up afresh in the same place, so that
+    // the computer player bound to it is reset rather than made anew with all its buffers.
+    Table& table = table_;
+    *table.game = Game();
     // The last game's board is laid again rather than made anew.
     table.board =
         spare_ ? std::move(spare_) : std::make_unique<Board>(host_.files, host_.random, host_.log);
@@ -192,7 +195,12 @@ class GameRunner::Runner {
  private:
   void seat(Table& table) {
     table.rules = std::make_unique<GameRules>(*table.game, host_.random);
-    table.bots = std::make_unique<BotPolicy>(*table.game);
+    // A policy is bound to its table's game, which a kept table keeps.
+    if (table.bots) {
+      table.bots->reset();
+    } else {
+      table.bots = std::make_unique<BotPolicy>(*table.game);
+    }
     table.rules->events().setEnabled(options_.eventLog);
     table.invariants = std::make_unique<Invariants>(*table.game, table.rules->state());
   }
@@ -239,6 +247,12 @@ class GameRunner::Runner {
     // Money shown by an estate action locks the board until the next frame, as in the
     // window: the person's next touch or throw then does nothing.
     bool moneyShown = false;
+    void reset() {
+      person.reset();
+      only = GameAction();
+      steps = 0;
+      moneyShown = false;
+    }
   };
 
   // One decision of whoever acts now, carried out, the invariants checked and the game saved
@@ -328,7 +342,8 @@ class GameRunner::Runner {
   GameResult playOn(Table& table, std::uint64_t seed) {
     GameResult result;
     listen(table, result);
-    Driving driving;
+    Driving& driving = driving_;
+    driving.reset();
     std::uint64_t lastThrow = 0;
     std::uint64_t stepsAtThrow = 0;
     for (;;) {
@@ -433,6 +448,9 @@ class GameRunner::Runner {
   std::unique_ptr<Board> parsed_;
   std::unique_ptr<Board> spare_;
   Game::Settings settings_;
+  // Kept from game to game, each reset to be as new.
+  Table table_;
+  Driving driving_;
 };
 
 GameRunner::GameRunner(const SimOptions& options) : runner_(std::make_unique<Runner>(options)) {}
