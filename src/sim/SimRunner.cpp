@@ -267,7 +267,7 @@ class GameRunner::Runner {
     if (table.game->getPlayer(seat)) {
       if (const std::optional<ActionKind> only = GameAction::onlyChoiceKind(state)) {
         d.only.kind = *only;
-        return carryOut(table, d, result, seed, d.only, false);
+        return carryOut<true>(table, d, result, seed, d.only, false);
       }
     }
     const bool computer = !state.shown() && playedByComputer(*table.game, seat);
@@ -279,21 +279,26 @@ class GameRunner::Runner {
                        where(seed, d.steps, "");
       return false;
     }
-    return carryOut(table, d, result, seed, *chosen, computer);
+    return carryOut<false>(table, d, result, seed, *chosen, computer);
   }
 
-  // The chosen action of step(), carried out, checked and saved after.
+  // The chosen action of step(), carried out, checked and saved after. An action a step leaves
+  // no choice about (kOnly) is the person's or the computer's alike, no estate action, no throw
+  // and no raising plan, and its step is never the one before a throw: the questions those
+  // would ask are left out of the steps most of a game is made of.
+  template <bool kOnly>
   bool carryOut(Table& table, Driving& d, GameResult& result, std::uint64_t seed,
                 const GameAction& action, bool computer) {
     GameRules& rules = *table.rules;
     const TurnState& state = rules.state();
     ++d.steps;
-    const EstateRules::Icon icon = computer ? EstateRules::NONE : PersonPolicy::iconOf(action.kind);
-    if (d.moneyShown && state.step == Step::AwaitThrow && !computer) {
+    const EstateRules::Icon icon =
+        kOnly || computer ? EstateRules::NONE : PersonPolicy::iconOf(action.kind);
+    if (!kOnly && d.moneyShown && state.step == Step::AwaitThrow && !computer) {
       d.moneyShown = false;
       return true;
     }
-    const bool isThrow = action.kind == ActionKind::Roll;
+    const bool isThrow = !kOnly && action.kind == ActionKind::Roll;
     Outcome outcome;
     // A person's estate action is tried as a touch on its square is: only what the deed card
     // offers.
@@ -312,7 +317,8 @@ class GameRunner::Runner {
     }
     if (isThrow && !computer) d.person.thrown();
     // A computer player's raising plan covers whatever its worth covers: it pays at once.
-    if (action.kind == ActionKind::BotRaise && rules.state().step == Step::PendingPayment) {
+    if (!kOnly && action.kind == ActionKind::BotRaise &&
+        rules.state().step == Step::PendingPayment) {
       result.failure = std::string("the raising plan left the debt unpaid") +
                        where(seed, d.steps, action.describe());
       return false;
