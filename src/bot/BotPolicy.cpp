@@ -43,13 +43,13 @@ void BotPolicy::reset() {
   prep_.maxRent.reset();
   plan_.clear();
   queue_.clear();
+  next_ = 0;
 }
 
 std::optional<GameAction> BotPolicy::planned() {
-  if (queue_.empty()) return std::nullopt;
-  GameAction next = std::move(queue_.front());
-  queue_.pop_front();
-  return next;
+  if (next_ == queue_.size()) return std::nullopt;
+  const auto [kind, square] = queue_[next_++];
+  return GameAction::on(kind, square);
 }
 
 std::optional<GameAction> BotPolicy::choose(const GameRules& rules, int seat) {
@@ -136,6 +136,7 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
     phase_ = Phase::Trade;
     usedMortgage_ = built_ = false;
     queue_.clear();
+    next_ = 0;
   }
   if (auto next = planned()) return next;
   switch (phase_) {
@@ -156,9 +157,9 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       // Budgets asked on a board nothing has changed since serve the plan as asked anew.
       budgetsCurrent_ = prep_.mortgages.empty() && prep_.redeems.empty();
       for (const BoardItem* item : prep_.mortgages)
-        queue_.push_back(on(ActionKind::BotMortgage, *item));
+        queue_.emplace_back(ActionKind::BotMortgage, item->getBoardOrder());
       for (const BoardItem* item : prep_.redeems)
-        queue_.push_back(on(ActionKind::BotRedeem, *item));
+        queue_.emplace_back(ActionKind::BotRedeem, item->getBoardOrder());
       if (auto next = planned()) return next;
       [[fallthrough]];
     }
@@ -192,7 +193,7 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       if (!built_ && !usedMortgage_) {
         // Nothing was carried out since the budgets were asked: their rent still holds.
         for (const BoardItem* item : logic_.payment.RemoveMortgage(player, prep_.maxRent)) {
-          queue_.push_back(on(ActionKind::BotRedeem, *item));
+          queue_.emplace_back(ActionKind::BotRedeem, item->getBoardOrder());
         }
       }
       if (auto next = planned()) return next;

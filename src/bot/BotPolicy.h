@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "bot/BotLogic.h"
 #include "dealing/GameAction.h"
@@ -38,7 +40,7 @@ class BotPolicy {
   enum class Phase { Trade, Prepare, Build, Redeem, Throw };
   BotLogic logic_;
   // The part of the computer turn before the throw that comes next, for the throw and seat
-  // it was begun for; the actions decided and not yet carried out.
+  // it was begun for.
   Phase phase_ = Phase::Trade;
   std::uint64_t phaseThrow_ = ~std::uint64_t{0};
   int phaseSeat_ = -1;
@@ -49,7 +51,10 @@ class BotPolicy {
   BotLogic::BuildPreparation prep_;
   bool budgetsCurrent_ = false;
   BuildPlan plan_;
-  std::deque<GameAction> queue_;
+  // The mortgages and redemptions decided and not yet carried out, from next_ on: kind and
+  // square are all they carry, kept small rather than queued as whole actions.
+  std::vector<std::pair<ActionKind, int>> queue_;
+  std::size_t next_ = 0;
 };
 
 }  // namespace zk
