@@ -133,7 +133,8 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     const int v = BoardStatistics::getBuildHouseValue(g);
     if ((B - R - s) - group.redeem >= v * need) {
       const double budget = static_cast<double>(need) * v;
-      result.set(g, budget);
+      // Each group once, into a map cleared above.
+      result.append(g, budget);
       budgeted += budget;
     }
   }
@@ -161,9 +162,18 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     const double minB = BoardStatistics::calculateMinBudget4House(g, h);
     const double t = group ? group->redeemExact : 0;
     if (s == 0 && !result.empty()) s = sumOf(result);
-    if (result.get(g, 0) > 0) continue;
+    // Found once: nothing is added to the map before the group's budget is put.
+    double* held = result.find(g);
+    if (held && *held > 0) continue;
+    auto put = [&result, held, &g](double value) {
+      if (held) {
+        *held = value;
+      } else {
+        result.append(g, value);
+      }
+    };
     if (maxB == 0 && minB == 0) {
-      result.set(g, 0);
+      put(0);
       continue;
     }
     const double aI = B - s - t;
@@ -249,7 +259,7 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     } else {
       d = Decision::set(c678 >= 1 ? 0 : MPN > R ? maxB : whole(aK - R));
     }
-    if (d.budget) result.set(g, *d.budget);
+    if (d.budget) put(*d.budget);
     if (d.stop) return;
   }
 }

@@ -42,6 +42,8 @@ class OrderedMap {
       entries_.emplace_back(key, std::move(value));
     }
   }
+  // Appends a key the caller knows to be absent, without set's search.
+  void append(const K& key, V value) { entries_.emplace_back(key, std::move(value)); }
   // The value of the key, appended with V{} when absent.
   V& operator[](const K& key) {
     if (V* held = find(key)) return *held;

@@ -77,6 +77,12 @@ TEST(BuildMemo, ALongLivedComputerBudgetsAsAFreshOne) {
                 expected)
           << "step " << step;
       if (!made.budgets.empty()) ++budgeted;
+      // A group budgeted early and met again later keeps one entry, updated in place.
+      const auto& entries = kept.budgets.entries();
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < entries.size(); ++j)
+          EXPECT_NE(entries[i].first, entries[j].first) << "step " << step;
+      }
     }
   }
   // The run reaches budgets, not only boards without a complete group.
