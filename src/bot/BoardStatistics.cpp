@@ -112,11 +112,8 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
   const std::string* lastGroup = nullptr;
   // The table tells the owned squares apart without a look at the squares themselves; a square
   // nobody owns is neither the player's nor in a group anybody holds whole.
-  const std::vector<SquareState>& states = board().squareTable().entries();
-  for (std::size_t i = 0; i < states.size(); ++i) {
-    const SquareState& state = states[i];
-    if (!state.owner) continue;
-    BoardItem* item = items[i].get();
+  board().squareTable().forEachOwned([&](std::size_t place, const SquareState& state) {
+    BoardItem* item = items[place].get();
     const bool mine = state.owner == &player;
     const bool land = state.type() == ItemType::LAND;
     if (mine) {
@@ -132,7 +129,7 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
     } else if (mine) {
       figures.notInGroup.push_back(item);
     }
-  }
+  });
   figures.countLandItems = count;
   figures.mark(PlayerFigures::LandItems);
   figures.mark(PlayerFigures::CountLandItems);
@@ -407,11 +404,11 @@ double BoardStatistics::getSumRentByOneTour(const Player* player) const {
   return remember(player, PlayerFigures::SumRentByOneTour, &PlayerFigures::sumRentByOneTour, [&] {
     // Whole rents: an exact sum in integers.
     std::int64_t sum = 0;
-    for (const SquareState& square : board().squareTable().entries()) {
-      // A number, not a branch: owned squares lie anywhere.
-      const bool pays = (square.owner != nullptr) & (square.owner != player) & !square.mortgaged;
+    board().squareTable().forEachOwned([&sum, player](std::size_t, const SquareState& square) {
+      // A number, not a branch: whose squares they are follows no pattern.
+      const bool pays = (square.owner != player) & !square.mortgaged;
       sum += square.rent * static_cast<std::int64_t>(pays);
-    }
+    });
     return static_cast<double>(sum);
   });
 }

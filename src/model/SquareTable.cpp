@@ -1,7 +1,6 @@
 #include "model/SquareTable.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "model/Board.h"
 #include "model/BoardItem.h"
@@ -38,7 +37,8 @@ bool SquareTable::marksReachReaders(const Board& board, const Squares& items) {
 void SquareTable::refresh(const Board& board, const Squares& items) {
   if (everything_ || entries_.size() != items.size()) {
     entries_.resize(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) entries_[i] = SquareState::of(*items[i]);
+    owned_.assign((items.size() + kMarks - 1) / kMarks, 0);
+    for (std::size_t i = 0; i < items.size(); ++i) refreshAt(i, *items[i]);
     stale_ = 0;
     // Where a change could miss a reader's mark, every read works the whole table out.
     everything_ = !marksReachReaders(board, items);
@@ -46,9 +46,16 @@ void SquareTable::refresh(const Board& board, const Squares& items) {
   }
   for (std::uint64_t left = stale_; left != 0; left &= left - 1) {
     const auto index = static_cast<std::size_t>(std::countr_zero(left));
-    entries_[index] = SquareState::of(*items[index]);
+    refreshAt(index, *items[index]);
   }
   stale_ = 0;
+}
+
+void SquareTable::refreshAt(std::size_t place, const BoardItem& item) {
+  entries_[place] = SquareState::of(item);
+  const std::uint64_t bit = std::uint64_t{1} << (place % kMarks);
+  std::uint64_t& word = owned_[place / kMarks];
+  word = entries_[place].owner ? word | bit : word & ~bit;
 }
 
 }  // namespace zk

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,17 @@ class SquareTable {
   }
   static constexpr SquareState kNoSquare{};
   const std::vector<SquareState>& entries() const { return entries_; }
+  // visit(place, entry) for each square with an owner, in board order: the walks of owned
+  // squares skip the others without reading them.
+  template <class Visit>
+  void forEachOwned(Visit visit) const {
+    for (std::size_t word = 0; word < owned_.size(); ++word) {
+      for (std::uint64_t left = owned_[word]; left != 0; left &= left - 1) {
+        const std::size_t place = word * kMarks + static_cast<std::size_t>(std::countr_zero(left));
+        visit(place, entries_[place]);
+      }
+    }
+  }
   void mark(std::size_t place) {
     if (place < kMarks) {
       stale_ |= std::uint64_t{1} << place;
@@ -70,11 +82,15 @@ class SquareTable {
  private:
   static constexpr std::size_t kMarks = 64;
   void refresh(const Board& board, const Squares& items);
+  // Works the entry at a place out again, and its bit of owned_.
+  void refreshAt(std::size_t place, const BoardItem& item);
   // Every square lies on the board and every related square relates back, so that a square's
   // change reaches the marks of each square reading it.
   static bool marksReachReaders(const Board& board, const Squares& items);
 
   std::vector<SquareState> entries_;
+  // One bit per place, set where the entry has an owner.
+  std::vector<std::uint64_t> owned_;
   std::uint64_t stale_ = 0;
   bool everything_ = true;
 };

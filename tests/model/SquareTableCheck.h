@@ -29,6 +29,14 @@ inline std::string misread(const Board& board) {
                describe(fresh) + "\n";
     }
   }
+  std::vector<std::size_t> owned;
+  board.squareTable().forEachOwned(
+      [&owned](std::size_t place, const SquareState&) { owned.push_back(place); });
+  std::vector<std::size_t> fresh;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (board.getItems()[i]->getOwner()) fresh.push_back(i);
+  }
+  if (owned != fresh) found += "owned squares differ\n";
   return found;
 }
 
