@@ -48,10 +48,7 @@ BoardItem* BoardStatistics::ahead(int position, int distance) const {
 }
 
 int BoardStatistics::currentRent(const BoardItem& item) {
-  if (item.getBuildingType() == BuildingType::NONE) {
-    return item.isAllOwner() ? mulInt(item.getLandRent(), 2) : item.getLandRent();
-  }
-  return item.getItemRentByType(item.getBuildingType());
+  return item.getLevelRent();
 }
 
 PlayerFigures& BoardStatistics::findFigures(const Player* player) const {
@@ -102,47 +99,37 @@ void BoardStatistics::forEachOwnerGroup(const Player& player, Visit visit) const
   }
 }
 
-const BoardStatistics::Squares& BoardStatistics::ownedSquares() const {
-  return refill(nullptr, PlayerFigures::OwnedSquares, &PlayerFigures::ownedSquares,
-                [&](Squares& squares) {
-                  // Room for the whole board at once: a new game's lists grow no further.
-                  squares.reserve(board().getItems().size());
-                  for (const auto& item : board().getItems()) {
-                    if (item->getOwner()) squares.push_back(item.get());
-                  }
-                });
-}
-
 void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player) const {
   // One walk for the player's squares, those outside its complete groups, its land count and
   // its complete groups, into the buffers of the last state of the board.
   figures.landItems.clear();
   figures.lands.clear();
   figures.notInGroup.clear();
-  const std::size_t squares = board().getItems().size();
+  const auto& items = board().getItems();
   for (Squares* list : {&figures.landItems, &figures.lands, &figures.notInGroup})
-    list->reserve(squares);
+    list->reserve(items.size());
   int count = 0;
   const std::string* lastGroup = nullptr;
-  // A square nobody owns is neither the player's nor in a group anybody holds whole.
-  for (BoardItem* item : ownedSquares()) {
-    const bool mine = item->getOwner() == &player;
-    const bool land = item->getType() == ItemType::LAND;
+  // The table tells the owned squares apart without a look at the squares themselves; a square
+  // nobody owns is neither the player's nor in a group anybody holds whole.
+  board().squareTable().forEachOwned([&](std::size_t place, const SquareState& state) {
+    BoardItem* item = items[place].get();
+    const bool mine = state.owner == &player;
+    const bool land = state.type() == ItemType::LAND;
     if (mine) {
       figures.landItems.push_back(item);
       count += land ? 1 : 0;
     }
-    // The cheap tests first: the walk of the group comes last.
-    const bool whole = land &&
-                       (mine || (lastGroup && sameCode(item->getGroupCode(), *lastGroup))) &&
-                       item->isAllOwner();
+    // The cheap tests first: the group's code comes last.
+    const bool whole = land && state.allOwner &&
+                       (mine || (lastGroup && sameCode(item->getGroupCode(), *lastGroup)));
     if (whole) {
       figures.lands.push_back(item);
       lastGroup = &item->getGroupCode();
     } else if (mine) {
       figures.notInGroup.push_back(item);
     }
-  }
+  });
   figures.countLandItems = count;
   figures.mark(PlayerFigures::LandItems);
   figures.mark(PlayerFigures::CountLandItems);
@@ -387,25 +374,24 @@ void BoardStatistics::countReach(const Player& player) {
 template <bool kSum>
 double BoardStatistics::reach(const Player& player, int* maxRent) {
   const int position = player.getBoardLocation();
+  const SquareTable& table = board().squareTable();
   // The rents are whole: their sum is exact in integers.
   std::int64_t sum = 0;
   double prob = 0;
   int unowned = 0;
   int most = 0;
+  // Tests as numbers, not branches: who holds the squares ahead follows no pattern a predictor
+  // learns. (Adding 0.0 leaves a sum of rates as it is.)
   for (int d = 2; d <= 12; ++d) {
-    const BoardItem* square = ahead(position, d);
-    if (square && square->getType() == ItemType::LAND) {
-      const Player* owner = square->getOwner();
-      if (!owner) {
-        ++unowned;
-      } else if (owner != &player && !square->getIsMortgaged()) {
-        // Bare land is not remembered: only built estates make the distance count.
-        if (square->getBuildingType() != BuildingType::NONE)
-          ++myDiceCounts[static_cast<std::size_t>(d)];
-        if constexpr (kSum) sum += currentRent(*square);
-        prob += kRates[static_cast<std::size_t>(d)];
-      }
-    }
+    const SquareState& square = table.at(position + d);
+    const bool land = square.type() == ItemType::LAND;
+    const bool owned = square.owner != nullptr;
+    const bool pays = land & owned & (square.owner != &player) & !square.mortgaged;
+    unowned += land & !owned;
+    // Bare land is not remembered: only built estates make the distance count.
+    myDiceCounts[static_cast<std::size_t>(d)] += pays & (square.level() != BuildingType::NONE);
+    if constexpr (kSum) sum += pays ? square.rent : 0;
+    prob += pays ? kRates[static_cast<std::size_t>(d)] : 0.0;
     if (maxRent) raiseMaxRent(most, d, square);
   }
   noOwnerLandCount += unowned;
@@ -418,35 +404,40 @@ double BoardStatistics::getSumRentByOneTour(const Player* player) const {
   return remember(player, PlayerFigures::SumRentByOneTour, &PlayerFigures::sumRentByOneTour, [&] {
     // Whole rents: an exact sum in integers.
     std::int64_t sum = 0;
-    for (const BoardItem* item : ownedSquares()) {
-      if (item->getOwner() == player || item->getIsMortgaged()) continue;
-      sum += currentRent(*item);
-    }
+    board().squareTable().forEachOwned([&sum, player](std::size_t, const SquareState& square) {
+      // A number, not a branch: whose squares they are follows no pattern.
+      const bool pays = (square.owner != player) & !square.mortgaged;
+      sum += square.rent * static_cast<std::int64_t>(pays);
+    });
     return static_cast<double>(sum);
   });
 }
 
 double BoardStatistics::getAvgRent4Dice(const Player& player) const {
   double sum = 0;
+  const SquareTable& table = board().squareTable();
   for (int i = 2; i <= 12; ++i) {
-    const BoardItem* square = ahead(player.getBoardLocation(), i);
-    if (!square || !square->getOwner() || square->getOwner() == &player) continue;
-    sum += kRates[static_cast<std::size_t>(i - 1)] * square->getItemRent(3, 3);
+    const SquareState& square = table.at(player.getBoardLocation() + i);
+    // A square nobody else owns adds 0.0, which leaves the sum as it is.
+    const bool asks = (square.owner != nullptr) & (square.owner != &player);
+    sum += kRates[static_cast<std::size_t>(i - 1)] * (asks ? square.visitRent : 0);
   }
   return sum;
 }
 
 int BoardStatistics::calculateMaxRent(const Player& player) const {
   int result = 0;
-  for (int d = 2; d <= 12; ++d) raiseMaxRent(result, d, ahead(player.getBoardLocation(), d));
+  const SquareTable& table = board().squareTable();
+  for (int d = 2; d <= 12; ++d) raiseMaxRent(result, d, table.at(player.getBoardLocation() + d));
   return result;
 }
 
-void BoardStatistics::raiseMaxRent(int& result, int distance, const BoardItem* square) const {
+void BoardStatistics::raiseMaxRent(int& result, int distance, const SquareState& square) const {
   // Only the distances met matter: the running rent of the list walk never exceeds the
-  // largest building rent among them.
-  if (diceSeen(distance) == 0 || !square || square->getBuildingType() == BuildingType::NONE) return;
-  result = std::max(result, square->getItemRentByType(square->getBuildingType()));
+  // largest building rent among them. A built square's rent is its level's; the result starts
+  // at 0, so a 0 leaves it.
+  const bool met = myDiceCounts[static_cast<std::size_t>(distance)] != 0;
+  result = std::max(result, met && square.level() != BuildingType::NONE ? square.rent : 0);
 }
 
 int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const {

@@ -18,6 +18,7 @@ class Board;
 class BoardItem;
 class Game;
 class Player;
+struct SquareState;
 
 // What the computer player reads off the board before it decides: rents within reach of a
 // throw, complete groups, how an estate stands between a player and its opponents, the money
@@ -191,8 +192,6 @@ class BoardStatistics {
   const T& refill(const Player* player, PlayerFigures::Figure figure, T PlayerFigures::*slot,
                   Fill fill) const;
   int itemTypeOf(const BoardItem& item, const Player& player) const;
-  // Every square with an owner, in board order, kept while ownership stands.
-  const Squares& ownedSquares() const;
   // The first land of each run of one group's lands, in board order: kept with ownership, so
   // that the groups a player holds whole are found without a walk of the whole board.
   const Squares& groupStarts() const;
@@ -209,8 +208,9 @@ class BoardStatistics {
     const int digit = groupDigit(code);
     return digit < 0 ? 0 : figures[static_cast<std::size_t>(digit)];
   }
-  // calculateMaxRent's step: the building rent of the square at a distance met before.
-  void raiseMaxRent(int& result, int distance, const BoardItem* square) const;
+  // calculateMaxRent's step: the building rent of the square at a distance met before
+  // (distance 2 … 12).
+  void raiseMaxRent(int& result, int distance, const SquareState& square) const;
 
   Game& myGame;
   // The game's board, read inline by board() and figuresOf (Game is only declared here).

@@ -70,6 +70,13 @@ BoardItem* Board::addItem(std::unique_ptr<BoardItem> item) {
   return items.back().get();
 }
 
+void Board::markReaders(const BoardItem& item) {
+  if (!item.getRelatedItems()) return;
+  for (const BoardItem* other : *item.getRelatedItems()) {
+    if (other) markPlace(*other);
+  }
+}
+
 std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& groupCode) const {
   return groupOf(groupCode);
 }

@@ -11,6 +11,7 @@
 #include "model/BreakEven.h"
 #include "model/Card.h"
 #include "model/ModelEnums.h"
+#include "model/SquareTable.h"
 
 namespace zk {
 
@@ -24,7 +25,7 @@ class Board {
  public:
   using Deck = std::vector<std::shared_ptr<Card>>;
   static constexpr const char* subAssetFolder = "BoardXML/";
-  static constexpr int kSquares = 40;
+  static constexpr int kSquares = SquareTable::kSquares;
 
   Board(const Files& files, Random& random, Log& log);
   // The squares point back at their board.
@@ -34,10 +35,18 @@ class Board {
   // A location above 39 is reduced by 40 once; none for a location outside 0 … 79 or past
   // the squares read.
   BoardItem* getItem(int boardLocation) const {
-    if (boardLocation < 0 || boardLocation >= 2 * kSquares) return nullptr;
-    if (boardLocation >= kSquares) boardLocation -= kSquares;
-    auto index = static_cast<std::size_t>(boardLocation);
-    return index < items.size() ? items[index].get() : nullptr;
+    const int place = SquareTable::placeOf(boardLocation);
+    auto index = static_cast<std::size_t>(place);
+    return place >= 0 && index < items.size() ? items[index].get() : nullptr;
+  }
+  // The play state of the squares in board order, worked out anew only for the squares
+  // changed since the last read: the computer player walks it many times a turn.
+  const SquareTable& squareTable() const { return table_.upToDate(*this, items); }
+  // The square's entry (and, with `readers`, the entries of its related squares) asks anew.
+  // Inline: every change of a square comes here.
+  void markSquare(const BoardItem& item, bool readers) {
+    markPlace(item);
+    if (readers) markReaders(item);
   }
   const std::vector<std::unique_ptr<BoardItem>>& getItems() const { return items; }
   // Changes with every change of a square (owner, building level, mortgage, relations,
@@ -59,6 +68,7 @@ class Board {
     noteOwnershipChange();
     regroupedAt_ = version;
     if (!groupsAsked_.empty()) groupsAsked_.clear();
+    table_.markAll();
   }
   // The version at the last change of a square's group code or related squares.
   // (A reference, as stateVersion.)
@@ -162,6 +172,16 @@ class Board {
     MinBreakEven min;
     const BreakEven* last;
   };
+  // A square out of its place (or off the board) is not looked for: the whole table asks anew.
+  void markPlace(const BoardItem& square) {
+    const auto place = static_cast<std::size_t>(square.getBoardOrder());
+    if (place < items.size() && items[place].get() == &square) {
+      table_.mark(place);
+    } else {
+      table_.markAll();
+    }
+  }
+  void markReaders(const BoardItem& item);
   const BreakEvenAsked& breakEvenOf(const std::string& groupCode) const;
   const std::optional<std::vector<BoardItem*>>& groupOf(const std::string& groupCode) const;
   void breakEvenChanged() {
@@ -224,6 +244,7 @@ class Board {
   };
   mutable std::deque<GroupAsked> groupsAsked_;
   mutable std::vector<BreakEvenAsked> breakEvenAsked_;
+  mutable SquareTable table_;
 };
 
 }  // namespace zk

@@ -41,6 +41,11 @@ int BoardItem::getItemRent(int dice1, int dice2) const {
   }
 }
 
+int BoardItem::getLevelRent() const {
+  if (buildingType == BuildingType::NONE) return isAllOwner() ? mulInt(landRent, 2) : landRent;
+  return getItemRentByType(buildingType);
+}
+
 int BoardItem::getItemRentByType(BuildingType level) const {
   if (type != ItemType::LAND) return 0;
   return levelRent(static_cast<int>(level));
@@ -66,17 +71,20 @@ BuildingType BoardItem::getBuildingType4Count(int buildingCount) {
 void BoardItem::changed() {
   if (!board) return;
   board->noteChange();
-  markChanged();
+  // Levels, mortgages and prices are read off the square alone.
+  markChanged(false);
 }
 
 void BoardItem::ownerChanged() {
   if (!board) return;
   board->noteOwnershipChange();
-  markChanged();
+  // Whether the related squares' owners hold their whole group moves with this owner.
+  markChanged(true);
 }
 
-void BoardItem::markChanged() {
+void BoardItem::markChanged(bool readers) {
   changedAt_ = groupChangedAt_ = board->stateVersion();
+  board->markSquare(*this, readers);
   // The squares relating back read this one's figures.
   for (BoardItem* item : related(*this)) {
     if (item) item->groupChangedAt_ = changedAt_;

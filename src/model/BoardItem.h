@@ -25,6 +25,9 @@ class BoardItem {
   int getItemRent(int dice1, int dice2) const;
   // For a LAND square the rent of that level (NONE gives 0); 0 for any other kind.
   int getItemRentByType(BuildingType type) const;
+  // The rent at the square's building level, owned or not: the land rent (doubled for a whole
+  // group) when bare, the level rent (0 off LAND) when built.
+  int getLevelRent() const;
   int getBuildingCount() const { return static_cast<int>(buildingType); }
   // The level with that count (0 … 5); any other count gives NONE.
   static BuildingType getBuildingType4Count(int buildingCount);
@@ -245,8 +248,9 @@ class BoardItem {
   void changed();
   // The same, for a change of the owner or of the square's kind.
   void ownerChanged();
-  // After either note: this square's and its group's kept figures are asked anew.
-  void markChanged();
+  // After either note: this square's and its group's kept figures are asked anew, and its
+  // entry in the board's table (with `readers` the entries of its related squares too).
+  void markChanged(bool readers);
   // Tells the board that the square's group changed (code or related squares).
   void regrouped();
 
