@@ -43,8 +43,10 @@ class Board {
   // changed since the last read: the computer player walks it many times a turn.
   const SquareTable& squareTable() const { return table_.upToDate(*this, items); }
   // The square's entry (and, with `readers`, the entries of its related squares) asks anew.
-  // Inline: every change of a square comes here.
+  // Inline: every change of a square comes here. (A table nobody read since it was all marked,
+  // as in games of persons alone, has nothing more to mark.)
   void markSquare(const BoardItem& item, bool readers) {
+    if (table_.allMarked()) return;
     markPlace(item);
     if (readers) markReaders(item);
   }

@@ -78,6 +78,7 @@ class SquareTable {
     }
   }
   void markAll() { everything_ = true; }
+  bool allMarked() const { return everything_; }
 
  private:
   static constexpr std::size_t kMarks = 64;
