@@ -37,10 +37,9 @@ void Invariants::rebase(const Game& game, const TurnState& state) {
 Invariants::Cards Invariants::count(const Game& game, const TurnState* state) {
   Cards cards;
   for (const auto* deck : {&game.board->getChances(), &game.board->getChests()}) {
-    for (const auto& card : *deck) {
-      ++cards.all;
-      if (isJail(*card)) ++cards.jail;
-    }
+    cards.all += static_cast<int>(deck->size());
+    // Added, not branched on: the jail cards' places change with every shuffle.
+    for (const auto& card : *deck) cards.jail += isJail(*card) ? 1 : 0;
   }
   for (const auto& player : game.players) {
     cards.jail += player->getJailCardAmount();
