@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -46,8 +47,15 @@ class Board {
   // Inline: every change of a square comes here. (A table nobody read since it was all marked,
   // as in games of persons alone, has nothing more to mark.)
   void markSquare(const BoardItem& item, bool readers) {
+    const std::uint64_t bit = placeBit(item);
+    changedPlaces_ |= bit;
     if (table_.allMarked()) return;
-    markPlace(item);
+    // The same test as markPlace's: the place's bit, or every place.
+    if (bit == kEveryPlace) {
+      table_.markAll();
+    } else {
+      table_.mark(static_cast<std::size_t>(std::countr_zero(bit)));
+    }
     if (readers) markReaders(item);
   }
   const std::vector<std::unique_ptr<BoardItem>>& getItems() const { return items; }
@@ -71,6 +79,18 @@ class Board {
     regroupedAt_ = version;
     if (!groupsAsked_.empty()) groupsAsked_.clear();
     table_.markAll();
+    changedPlaces_ = kEveryPlace;
+  }
+  // One bit per place for every square whose changedAt passed changesFrom() (every bit once
+  // a square changed off its place, beyond 64 places or by a regrouping), so that a reader
+  // whose look held at changesFrom() or later need look again only at those.
+  std::uint64_t changedPlaces() const { return changedPlaces_; }
+  std::uint64_t changesFrom() const { return changesFrom_; }
+  static constexpr std::uint64_t kEveryPlace = ~std::uint64_t{0};
+  // The marks start again from now (a reader that has just looked at every marked square).
+  void restartChanges() {
+    changedPlaces_ = 0;
+    changesFrom_ = version;
   }
   // The version at the last change of a square's group code or related squares.
   // (A reference, as stateVersion.)
@@ -183,6 +203,12 @@ class Board {
       table_.markAll();
     }
   }
+  std::uint64_t placeBit(const BoardItem& square) const {
+    const auto place = static_cast<std::size_t>(square.getBoardOrder());
+    return place < 64 && place < items.size() && items[place].get() == &square
+               ? std::uint64_t{1} << place
+               : kEveryPlace;
+  }
   void markReaders(const BoardItem& item);
   const BreakEvenAsked& breakEvenOf(const std::string& groupCode) const;
   const std::optional<std::vector<BoardItem*>>& groupOf(const std::string& groupCode) const;
@@ -215,6 +241,8 @@ class Board {
   std::uint64_t regroupedAt_ = 0;
   // The version at the last change of ownership: as far from other boards' as version.
   std::uint64_t owners_ = version;
+  std::uint64_t changedPlaces_ = kEveryPlace;
+  std::uint64_t changesFrom_ = version;
   Deck chances;
   int lastChanceNo = 0;
   Deck chests;

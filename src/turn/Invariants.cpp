@@ -1,6 +1,8 @@
 #include "turn/Invariants.h"
 
 #include <algorithm>
+#include <bit>
+#include <optional>
 
 #include "model/Board.h"
 #include "model/BoardItem.h"
@@ -85,18 +87,25 @@ std::string Invariants::check(const Game& game, const TurnState& state) const {
   // The squares' rules read only the squares, the seats and the split groups (which only
   // grow in a game): on the same seats and split groups, a square none of whose figures
   // changed since the rules last held still keeps them.
-  Squares now{
-      game.board, game.board->stateVersion(), {}, game.players.size(), game.splitGroups.size()};
+  Board& board = *game.board;
+  Squares now{game.board,          board.stateVersion(),    {},
+              game.players.size(), game.splitGroups.size(), board.regroupedAt()};
   for (std::size_t seat = 0; seat < game.players.size() && seat < now.seats.size(); ++seat) {
     now.seats[seat] = game.players[seat].get();
   }
   const bool sameGround = now.sameGround(squaresHeld_);
   if (sameGround && now.version == squaresHeld_.version) return "";
-  if (std::string broken = squares(game, sameGround ? &squaresHeld_.version : nullptr);
+  if (std::string broken = sameGround ? squares(game, &squaresHeld_.version, placesToLook(board))
+                                      : squares(game, nullptr, Board::kEveryPlace);
       !broken.empty()) {
     return broken;
   }
+  // Groups change only by a regrouping, so whether they relate both ways is asked once each.
+  now.bothWays = sameGround && squaresHeld_.regroupedAt == now.regroupedAt ? squaresHeld_.bothWays
+                                                                           : relatesBothWays(board);
   squaresHeld_ = now;
+  // Every square changed so far was looked at: the board marks the next changes afresh.
+  board.restartChanges();
   return "";
 }
 
@@ -114,32 +123,96 @@ bool changedSince(const BoardItem& item, std::uint64_t version) {
   return false;
 }
 
+// The place of a square, if it stands there on its board.
+std::optional<std::size_t> placeOf(const Board& board, const BoardItem& item) {
+  const auto place = static_cast<std::size_t>(item.getBoardOrder());
+  const auto& items = board.getItems();
+  if (place >= items.size() || items[place].get() != &item) return std::nullopt;
+  return place;
+}
+
+std::string rulesOf(const Game& game, const BoardItem& item) {
+  const Player* owner = item.getOwner();
+  if (owner) {
+    if (!item.isEstate()) return square(item) + " is owned but is no estate";
+    const bool seated = std::any_of(game.players.begin(), game.players.end(),
+                                    [owner](const auto& player) { return player.get() == owner; });
+    if (!seated) return square(item) + " is owned by nobody in the game";
+  }
+  if (item.getBuildingType() == BuildingType::NONE) return "";
+  if (item.getType() != ItemType::LAND) return square(item) + " has buildings but is no land";
+  // A trade may hand over a built estate alone, so a group with buildings need not be whole.
+  if (!owner) return square(item) + " has buildings but no owner";
+  // A group a trade split while built may be uneven, and a mortgaged square may stand beside
+  // a built one: its parts change by bankruptcy, by buying, by each owner's sales and
+  // mortgages of its own part, and by trades that join parts again. Every other group is
+  // built evenly and mortgaged only bare.
+  if (!game.splitGroups.empty() && game.splitGroups.count(item.getGroupCode())) return "";
+  if (item.isRelatedMortgaged()) return square(item) + " has buildings in a mortgaged group";
+  const int spread = static_cast<int>(item.getMaxGroupBuildingType()) -
+                     static_cast<int>(item.getMinGroupBuildingType());
+  if (spread > 1) return square(item) + " breaks even building (levels differ by more than one)";
+  return "";
+}
+
 }  // namespace
 
-std::string Invariants::squares(const Game& game, const std::uint64_t* since) {
-  for (const auto& item : game.board->getItems()) {
-    if (since && !changedSince(*item, *since)) continue;
-    const Player* owner = item->getOwner();
-    if (owner) {
-      if (!item->isEstate()) return square(*item) + " is owned but is no estate";
-      const bool seated =
-          std::any_of(game.players.begin(), game.players.end(),
-                      [owner](const auto& player) { return player.get() == owner; });
-      if (!seated) return square(*item) + " is owned by nobody in the game";
+bool Invariants::relatesBothWays(const Board& board) {
+  for (const auto& item : board.getItems()) {
+    if (!item->getRelatedItems()) continue;
+    for (const BoardItem* other : *item->getRelatedItems()) {
+      if (!other) continue;
+      if (other->getBoard() != &board || !placeOf(board, *other) || !other->getRelatedItems()) {
+        return false;
+      }
+      const auto& back = *other->getRelatedItems();
+      if (std::find(back.begin(), back.end(), item.get()) == back.end()) return false;
     }
-    if (item->getBuildingType() == BuildingType::NONE) continue;
-    if (item->getType() != ItemType::LAND) return square(*item) + " has buildings but is no land";
-    // A trade may hand over a built estate alone, so a group with buildings need not be whole.
-    if (!owner) return square(*item) + " has buildings but no owner";
-    // A group a trade split while built may be uneven, and a mortgaged square may stand beside
-    // a built one: its parts change by bankruptcy, by buying, by each owner's sales and
-    // mortgages of its own part, and by trades that join parts again. Every other group is
-    // built evenly and mortgaged only bare.
-    if (!game.splitGroups.empty() && game.splitGroups.count(item->getGroupCode())) continue;
-    if (item->isRelatedMortgaged()) return square(*item) + " has buildings in a mortgaged group";
-    const int spread = static_cast<int>(item->getMaxGroupBuildingType()) -
-                       static_cast<int>(item->getMinGroupBuildingType());
-    if (spread > 1) return square(*item) + " breaks even building (levels differ by more than one)";
+  }
+  return true;
+}
+
+std::uint64_t Invariants::placesToLook(const Board& board) const {
+  // Marks older than the last look may have been dropped by another reader of the board.
+  const std::uint64_t marked = board.changedPlaces();
+  if (!squaresHeld_.bothWays || squaresHeld_.regroupedAt != board.regroupedAt() ||
+      board.changesFrom() > squaresHeld_.version || marked == Board::kEveryPlace) {
+    return Board::kEveryPlace;
+  }
+  // A built square reads its group: in groups related both ways, its readers are the built
+  // squares among the changed square's related squares.
+  std::uint64_t places = marked;
+  const auto& items = board.getItems();
+  for (std::uint64_t left = marked; left != 0; left &= left - 1) {
+    const auto at = static_cast<std::size_t>(std::countr_zero(left));
+    if (at >= items.size()) return Board::kEveryPlace;
+    const BoardItem& item = *items[at];
+    if (!item.getRelatedItems()) continue;
+    for (const BoardItem* other : *item.getRelatedItems()) {
+      if (!other || other->getBuildingType() == BuildingType::NONE) continue;
+      const std::optional<std::size_t> place = placeOf(board, *other);
+      if (!place || *place >= 64) return Board::kEveryPlace;
+      places |= std::uint64_t{1} << *place;
+    }
+  }
+  return places;
+}
+
+std::string Invariants::squares(const Game& game, const std::uint64_t* since,
+                                std::uint64_t places) {
+  const auto& items = game.board->getItems();
+  if (places == Board::kEveryPlace) {
+    for (const auto& item : items) {
+      if (since && !changedSince(*item, *since)) continue;
+      if (std::string broken = rulesOf(game, *item); !broken.empty()) return broken;
+    }
+    return "";
+  }
+  // In board order, as the whole walk: the first broken rule told is the same. The places
+  // given are those that changed or read a change, so they are looked at without asking.
+  for (std::uint64_t left = places; left != 0; left &= left - 1) {
+    const auto place = static_cast<std::size_t>(std::countr_zero(left));
+    if (std::string broken = rulesOf(game, *items[place]); !broken.empty()) return broken;
   }
   return "";
 }

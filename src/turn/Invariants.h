@@ -35,9 +35,15 @@ class Invariants {
   };
   static Cards count(const Game& game, const TurnState* state);
   static std::string raisable(const Game& game, const TurnState& state);
-  // Every square's rules, or (changedSince) only those of the squares whose figures changed
-  // after that version.
-  static std::string squares(const Game& game, const std::uint64_t* changedSince);
+  // The rules of the squares at the places given; for Board::kEveryPlace of every square or
+  // (changedSince) of those whose figures changed after that version.
+  static std::string squares(const Game& game, const std::uint64_t* changedSince,
+                             std::uint64_t places);
+  // The places whose squares may have changed since the squares' rules last held: those the
+  // board marked and the squares relating to them; every place where that cannot be told.
+  std::uint64_t placesToLook(const Board& board) const;
+  // Every related square lies at its place on the board and relates back.
+  static bool relatesBothWays(const Board& board);
 
   std::array<long long, 4> base_{};
   Cards cards_;
@@ -48,6 +54,9 @@ class Invariants {
     std::array<const Player*, 4> seats{};
     std::size_t seatCount = 0;
     std::size_t splitGroups = 0;
+    std::uint64_t regroupedAt = 0;
+    // Every group related both ways at that regrouping: a change reaches its readers' places.
+    bool bothWays = false;
     // The same board, seats and split groups: only squares changed since need a look.
     bool sameGround(const Squares& other) const {
       return board && board == other.board && seatCount <= seats.size() &&
