@@ -97,6 +97,7 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
   for (Squares* list : {&figures.landItems, &figures.lands, &figures.notInGroup})
     list->reserve(items.size());
   int count = 0;
+  std::uint64_t places = 0;
   const std::string* lastGroup = nullptr;
   // The table tells the owned squares apart without a look at the squares themselves; a square
   // nobody owns is neither the player's nor in a group anybody holds whole.
@@ -107,6 +108,8 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
     if (mine) {
       figures.landItems.push_back(item);
       count += land ? 1 : 0;
+      if (place < static_cast<std::size_t>(SquareTable::kSquares))
+        places |= std::uint64_t{1} << place;
     }
     // The cheap tests first: the group's code comes last.
     const bool whole = land && state.allOwner &&
@@ -119,6 +122,7 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
     }
   });
   figures.countLandItems = count;
+  figures.places = places;
   figures.mark(PlayerFigures::LandItems);
   figures.mark(PlayerFigures::CountLandItems);
   figures.mark(PlayerFigures::Lands);

@@ -192,12 +192,8 @@ class BoardStatistics {
     return findHoldings(player);
   }
   HoldingFigures& findHoldings(const Player& player) const;
-  // The places of the player's squares in the square table (HoldingFigures::places).
-  std::uint64_t placesOf(const Player& player) const {
-    const HoldingFigures& kept = holdingsOf(player);
-    return kept.placesKnown ? kept.places : workOutPlaces(player);
-  }
-  std::uint64_t workOutPlaces(const Player& player) const;
+  // The places of the player's squares in the square table (PlayerFigures::places).
+  std::uint64_t placesOf(const Player& player) const { return ownedFigures(player).places; }
   // The lands of groupExposure (HoldingFigures::lands).
   const HoldingFigures& exposureLands(const Player& player) const;
   // The largest building rent (raiseMaxRent) of the squares at the distances in `built`

@@ -69,13 +69,14 @@ int BoardStatistics::distanceTo(int position, const BoardItem& square) {
 }
 
 int BoardStatistics::distanceTo(int position, int order) {
-  // The one distance 2 … 12 (if any) whose target, wrapped once past 39, is the square.
-  for (int d : {order - position, order + 40 - position}) {
-    if (d < 2 || d > 12) continue;
-    const int target = position + d > 39 ? position + d - 40 : position + d;
-    if (target == order) return d;
-  }
-  return 0;
+  // The one distance 2 … 12 (if any) whose target, wrapped once past 39, is the square: the
+  // order itself reached without passing 39, or the order past 39 reached from behind.
+  // (Asked for every land and opponent before every throw: no branch on the distance.)
+  const int near = order - position;
+  const int wrap = order + 40 - position;
+  const bool nearHits = (near >= 2) & (near <= 12) & (order <= 39);
+  const bool wrapHits = (wrap >= 2) & (wrap <= 12) & (order >= 0);
+  return nearHits ? near : wrapHits ? wrap : 0;
 }
 
 OrderedMap<std::string, double> BoardStatistics::getDiceProbabilityByGroup(const Player& player) {
@@ -88,21 +89,16 @@ HoldingFigures& BoardStatistics::findHoldings(const Player& player) const {
   return myHoldings.of(board(), &player, myGame.players.size());
 }
 
-std::uint64_t BoardStatistics::workOutPlaces(const Player& player) const {
-  HoldingFigures& kept = holdingsOf(player);
-  std::uint64_t places = 0;
-  board().squareTable().forEachOwned([&](std::size_t place, const SquareState& square) {
-    if (square.owner == &player && place < static_cast<std::size_t>(SquareTable::kSquares))
-      places |= std::uint64_t{1} << place;
-  });
-  kept.places = places;
-  kept.placesKnown = true;
-  return places;
-}
-
 const HoldingFigures& BoardStatistics::exposureLands(const Player& player) const {
   HoldingFigures& kept = holdingsOf(player);
   if (kept.landsKnown) return kept;
+  // Most changes of ownership leave the player's complete groups as they were: the lands are
+  // worked out again only when they or the groups changed.
+  const Squares& lands = getLands(player);
+  kept.landsKnown = true;
+  if (kept.landsRegroupedAt == board().regroupedAt() && kept.landsFrom == lands) return kept;
+  kept.landsRegroupedAt = board().regroupedAt();
+  kept.landsFrom = lands;
   kept.lands.clear();
   kept.slotCodes.clear();
   auto slotOf = [&kept](const BoardItem* landed) {
@@ -116,7 +112,7 @@ const HoldingFigures& BoardStatistics::exposureLands(const Player& player) const
     return slot;
   };
   auto codeOf = [](const BoardItem* landed) { return landed ? &landed->getGroupCode() : nullptr; };
-  for (const BoardItem* square : getLands(player)) {
+  for (const BoardItem* square : lands) {
     HoldingFigures::Land land;
     land.order = square->getBoardOrder();
     // The squares ahead(position, d) finds for the two distances distanceTo may give; an order
@@ -130,7 +126,6 @@ const HoldingFigures& BoardStatistics::exposureLands(const Player& player) const
     land.wrapCode = codeOf(wrap);
     kept.lands.push_back(land);
   }
-  kept.landsKnown = true;
   return kept;
 }
 

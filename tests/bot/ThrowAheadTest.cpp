@@ -212,5 +212,22 @@ TEST(ThrowAhead, BitsAheadAreTheSquaresTheTableFinds) {
   }
 }
 
+// The distance of a throw onto a square: straight ahead, round the end of the board, or none,
+// for orders and positions on the board and off it.
+TEST(ThrowAhead, DistancesOfAThrowOntoASquare) {
+  struct Case {
+    int position;
+    int order;
+    int distance;
+  };
+  const Case cases[] = {{0, 2, 2},   {0, 1, 0},    {0, 12, 12}, {0, 13, 0},  {35, 1, 6},
+                        {38, 0, 2},  {39, 11, 12}, {39, 12, 0}, {30, 40, 0}, {-5, 3, 8},
+                        {30, -1, 0}, {70, 39, 9},  {10, 10, 0}, {28, 39, 11}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(BoardStatistics::distanceTo(c.position, c.order), c.distance)
+        << c.position << " to " << c.order;
+  }
+}
+
 }  // namespace
 }  // namespace zk
