@@ -14,18 +14,6 @@ namespace zk {
 
 namespace {
 
-// The chance of throwing `dice` with two dice, as a constant expression for the walk's table.
-constexpr double rateOf(int dice) {
-  return (6 - (dice > 6 ? dice - 6 : 6 - dice)) / 36.0;
-}
-
-// The rate of each distance 0 … 12, read by the walk of the squares ahead before every throw.
-constexpr std::array<double, 13> kRates = [] {
-  std::array<double, 13> rates{};
-  for (int d = 0; d < 13; ++d) rates[static_cast<std::size_t>(d)] = rateOf(d);
-  return rates;
-}();
-
 const std::vector<BoardItem*>& relatedOf(const BoardItem& item) {
   static const std::vector<BoardItem*> kNone;
   return item.getRelatedItems() ? *item.getRelatedItems() : kNone;
@@ -109,6 +97,7 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
   for (Squares* list : {&figures.landItems, &figures.lands, &figures.notInGroup})
     list->reserve(items.size());
   int count = 0;
+  std::uint64_t places = 0;
   const std::string* lastGroup = nullptr;
   // The table tells the owned squares apart without a look at the squares themselves; a square
   // nobody owns is neither the player's nor in a group anybody holds whole.
@@ -119,6 +108,8 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
     if (mine) {
       figures.landItems.push_back(item);
       count += land ? 1 : 0;
+      if (place < static_cast<std::size_t>(SquareTable::kSquares))
+        places |= std::uint64_t{1} << place;
     }
     // The cheap tests first: the group's code comes last.
     const bool whole = land && state.allOwner &&
@@ -131,6 +122,7 @@ void BoardStatistics::workOutOwned(PlayerFigures& figures, const Player& player)
     }
   });
   figures.countLandItems = count;
+  figures.places = places;
   figures.mark(PlayerFigures::LandItems);
   figures.mark(PlayerFigures::CountLandItems);
   figures.mark(PlayerFigures::Lands);
@@ -289,117 +281,6 @@ OrderedMap<const Player*, int> BoardStatistics::getPlayerAndPositions(const Play
   return positions;
 }
 
-double BoardStatistics::getDiceRate(int dice) {
-  return rateOf(dice);
-}
-
-double BoardStatistics::getLandingWeight(int distance) {
-  static constexpr double kWeights[] = {0.03, 0.06, 0.09, 0.12, 0.15, 0.17,
-                                        0.15, 0.12, 0.09, 0.06, 0.05};
-  if (distance < 2 || distance > 12) return 0;
-  return kWeights[distance - 2];
-}
-
-std::vector<OrderedMap<int, const Player*>> BoardStatistics::getDiceOfPlayer(const Player& player) {
-  otherPlayerDiceList.clear();
-  std::vector<OrderedMap<int, const Player*>> result;
-  const Squares& lands = getLands(player);
-  if (lands.empty()) return result;
-  for (const auto& [other, position] : getPlayerAndPositions(player)) {
-    OrderedMap<int, const Player*> reach;
-    for (const BoardItem* square : lands) {
-      const int d = distanceTo(position, *square);
-      if (d == 0) continue;
-      reach.set(d, other);
-      otherPlayerDiceList.push_back(d);
-    }
-    result.push_back(std::move(reach));
-  }
-  return result;
-}
-
-int BoardStatistics::distanceTo(int position, const BoardItem& square) {
-  // The one distance 2 … 12 (if any) whose target, wrapped once past 39, is the square.
-  for (int d : {square.getBoardOrder() - position, square.getBoardOrder() + 40 - position}) {
-    if (d < 2 || d > 12) continue;
-    const int target = position + d > 39 ? position + d - 40 : position + d;
-    if (target == square.getBoardOrder()) return d;
-  }
-  return 0;
-}
-
-OrderedMap<std::string, double> BoardStatistics::getDiceProbabilityByGroup(const Player& player) {
-  OrderedMap<std::string, double> weights;
-  for (const auto& [code, weight] : groupExposure(player)) weights.set(*code, weight);
-  return weights;
-}
-
-const BoardStatistics::GroupWeights& BoardStatistics::groupExposure(const Player& player) {
-  // getDiceOfPlayer's walk without its lists: a distance occurs at most once per opponent.
-  otherPlayerDiceList.clear();
-  myExposure.clear();
-  const Squares& lands = getLands(player);
-  if (lands.empty()) return myExposure;
-  for (const auto& other : myGame.players) {
-    if (other.get() == &player || other->isBankrupt()) continue;
-    const int position = other->getBoardLocation();
-    for (const BoardItem* square : lands) {
-      const int d = distanceTo(position, *square);
-      if (d == 0) continue;
-      otherPlayerDiceList.push_back(d);
-      const BoardItem* landed = ahead(position, d);
-      if (!landed) continue;
-      const std::string& code = landed->getGroupCode();
-      auto at = std::find_if(myExposure.begin(), myExposure.end(),
-                             [&code](const auto& entry) { return sameCode(*entry.first, code); });
-      if (at == myExposure.end()) at = myExposure.insert(at, {&code, 0.0});
-      at->second += getLandingWeight(d);
-    }
-  }
-  return myExposure;
-}
-
-double BoardStatistics::getSumRent(const Player& player) {
-  return reach<true>(player, nullptr);
-}
-
-double BoardStatistics::getSumRent(const Player& player, int& maxRent) {
-  return reach<true>(player, &maxRent);
-}
-
-void BoardStatistics::countReach(const Player& player) {
-  reach<false>(player, nullptr);
-}
-
-template <bool kSum>
-double BoardStatistics::reach(const Player& player, int* maxRent) {
-  const int position = player.getBoardLocation();
-  const SquareTable& table = board().squareTable();
-  // The rents are whole: their sum is exact in integers.
-  std::int64_t sum = 0;
-  double prob = 0;
-  int unowned = 0;
-  int most = 0;
-  // Tests as numbers, not branches: who holds the squares ahead follows no pattern a predictor
-  // learns. (Adding 0.0 leaves a sum of rates as it is.)
-  for (int d = 2; d <= 12; ++d) {
-    const SquareState& square = table.at(position + d);
-    const bool land = square.type() == ItemType::LAND;
-    const bool owned = square.owner != nullptr;
-    const bool pays = land & owned & (square.owner != &player) & !square.mortgaged;
-    unowned += land & !owned;
-    // Bare land is not remembered: only built estates make the distance count.
-    myDiceCounts[static_cast<std::size_t>(d)] += pays & (square.level() != BuildingType::NONE);
-    if constexpr (kSum) sum += pays ? square.rent : 0;
-    prob += pays ? kRates[static_cast<std::size_t>(d)] : 0.0;
-    if (maxRent) raiseMaxRent(most, d, square);
-  }
-  noOwnerLandCount += unowned;
-  myProb = prob;
-  if (maxRent) *maxRent = most;
-  return static_cast<double>(sum);
-}
-
 double BoardStatistics::getSumRentByOneTour(const Player* player) const {
   return remember(player, PlayerFigures::SumRentByOneTour, &PlayerFigures::sumRentByOneTour, [&] {
     // Whole rents: an exact sum in integers.
@@ -411,33 +292,6 @@ double BoardStatistics::getSumRentByOneTour(const Player* player) const {
     });
     return static_cast<double>(sum);
   });
-}
-
-double BoardStatistics::getAvgRent4Dice(const Player& player) const {
-  double sum = 0;
-  const SquareTable& table = board().squareTable();
-  for (int i = 2; i <= 12; ++i) {
-    const SquareState& square = table.at(player.getBoardLocation() + i);
-    // A square nobody else owns adds 0.0, which leaves the sum as it is.
-    const bool asks = (square.owner != nullptr) & (square.owner != &player);
-    sum += kRates[static_cast<std::size_t>(i - 1)] * (asks ? square.visitRent : 0);
-  }
-  return sum;
-}
-
-int BoardStatistics::calculateMaxRent(const Player& player) const {
-  int result = 0;
-  const SquareTable& table = board().squareTable();
-  for (int d = 2; d <= 12; ++d) raiseMaxRent(result, d, table.at(player.getBoardLocation() + d));
-  return result;
-}
-
-void BoardStatistics::raiseMaxRent(int& result, int distance, const SquareState& square) const {
-  // Only the distances met matter: the running rent of the list walk never exceeds the
-  // largest building rent among them. A built square's rent is its level's; the result starts
-  // at 0, so a 0 leaves it.
-  const bool met = myDiceCounts[static_cast<std::size_t>(distance)] != 0;
-  result = std::max(result, met && square.level() != BuildingType::NONE ? square.rent : 0);
 }
 
 int BoardStatistics::getPossibleBuildingCost4Player(const Player& player) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bot/BoardMemo.h"
+#include "bot/HoldingFigures.h"
 #include "bot/OrderedMap.h"
 #include "bot/PlayerFigures.h"
 #include "model/IntMath.h"
@@ -18,7 +19,7 @@ class Board;
 class BoardItem;
 class Game;
 class Player;
-struct SquareState;
+class SquareTable;
 
 // What the computer player reads off the board before it decides: rents within reach of a
 // throw, complete groups, how an estate stands between a player and its opponents, the money
@@ -138,6 +139,8 @@ class BoardStatistics {
   std::vector<const Player*> opponents(const Player& player) const;
   // The distance 2 … 12 of a throw from the position to the square; 0 when none reaches it.
   static int distanceTo(int position, const BoardItem& square);
+  // The same for a square at a board order.
+  static int distanceTo(int position, int order);
   // The square `distance` steps ahead of a position (none past the board).
   BoardItem* ahead(int position, int distance) const;
   // The rent a square asks at its building level; bare land doubled for a whole group.
@@ -182,6 +185,20 @@ class BoardStatistics {
     return figures;
   }
   void workOutOwned(PlayerFigures& figures, const Player& player) const;
+  // The player's holding figures on the board as it stands: asked before every throw, so the
+  // figures at hand are found inline, as by figuresOf.
+  HoldingFigures& holdingsOf(const Player& player) const {
+    if (HoldingFigures* kept = myHoldings.kept(**myBoard, &player)) return *kept;
+    return findHoldings(player);
+  }
+  HoldingFigures& findHoldings(const Player& player) const;
+  // The places of the player's squares in the square table (PlayerFigures::places).
+  std::uint64_t placesOf(const Player& player) const { return ownedFigures(player).places; }
+  // The lands of groupExposure (HoldingFigures::lands).
+  const HoldingFigures& exposureLands(const Player& player) const;
+  // The largest building rent (raiseMaxRent) of the squares at the distances in `built`
+  // (SquareTable::ahead bits of built squares) from the position.
+  int maxRentAhead(const SquareTable& table, int position, std::uint64_t built) const;
   // Each group the player holds whole with the board's list of it, in board order: kept with
   // ownership, so that the figures of buildings walk only these groups.
   const PlayerFigures::GroupLists& ownerGroupLists(const Player& player) const;
@@ -208,16 +225,19 @@ class BoardStatistics {
     const int digit = groupDigit(code);
     return digit < 0 ? 0 : figures[static_cast<std::size_t>(digit)];
   }
-  // calculateMaxRent's step: the building rent of the square at a distance met before
+  // calculateMaxRent's step: the rent of a built square at a distance met before
   // (distance 2 … 12).
-  void raiseMaxRent(int& result, int distance, const SquareState& square) const;
+  void raiseMaxRent(int& result, int distance, int built) const;
 
   Game& myGame;
   // The game's board, read inline by board() and figuresOf (Game is only declared here).
   Board* const* myBoard;
   std::array<std::int64_t, 13> myDiceCounts{};
   BoardMemo<PlayerFigures> myFigures;
+  BoardMemo<HoldingFigures> myHoldings;
   GroupWeights myExposure;
+  // The slot of each entry of myExposure.
+  std::vector<int> myExposureSlots;
 };
 
 }  // namespace zk

@@ -75,6 +75,9 @@ struct PlayerFigures {
   const Player* player;
   std::uint32_t known = 0;
   Squares landItems;
+  // A bit per place 0 … 39 of the square table where the player owns the square, worked out
+  // with landItems.
+  std::uint64_t places = 0;
   Squares lands;
   Squares notInGroup;
   std::vector<std::string> ownerGroups;

@@ -38,6 +38,7 @@ void SquareTable::refresh(const Board& board, const Squares& items) {
   if (everything_ || entries_.size() != items.size()) {
     entries_.resize(items.size());
     owned_.assign((items.size() + kMarks - 1) / kMarks, 0);
+    bits_ = PlaceBits{};
     for (std::size_t i = 0; i < items.size(); ++i) refreshAt(i, *items[i]);
     stale_ = 0;
     // Where a change could miss a reader's mark, every read works the whole table out.
@@ -56,6 +57,14 @@ void SquareTable::refreshAt(std::size_t place, const BoardItem& item) {
   const std::uint64_t bit = std::uint64_t{1} << (place % kMarks);
   std::uint64_t& word = owned_[place / kMarks];
   word = entries_[place].owner ? word | bit : word & ~bit;
+  if (place >= static_cast<std::size_t>(kSquares)) return;
+  const SquareState& entry = entries_[place];
+  const std::uint64_t at = std::uint64_t{1} << place;
+  auto put = [at](std::uint64_t& bits, bool on) { bits = on ? bits | at : bits & ~at; };
+  put(bits_.land, entry.type() == ItemType::LAND);
+  put(bits_.owned, entry.owner != nullptr);
+  put(bits_.mortgaged, entry.mortgaged);
+  put(bits_.built, entry.level() != BuildingType::NONE);
 }
 
 }  // namespace zk

@@ -58,6 +58,33 @@ class SquareTable {
     return place >= 0 && index < entries_.size() ? entries_[index] : kNoSquare;
   }
   static constexpr SquareState kNoSquare{};
+  // A bit per place 0 … 39 (the places a location reaches) for each of these, so that a walk
+  // of the squares a throw reaches reads a few words instead of the entries.
+  struct PlaceBits {
+    std::uint64_t land = 0;
+    std::uint64_t owned = 0;
+    std::uint64_t mortgaged = 0;
+    std::uint64_t built = 0;
+  };
+  const PlaceBits& placeBits() const { return bits_; }
+  // The bits 2 … 12 of the distances a throw goes.
+  static constexpr std::uint64_t kThrowBits = 0x1FFC;
+  // Bit d (2 … 12) for each distance whose square, as at(location + d) finds it, has its bit
+  // in `places` (bits of places 0 … 39 only).
+  static std::uint64_t ahead(std::uint64_t places, int location) {
+    std::uint64_t bits = 0;
+    if (location >= 0 && location < kSquares) {
+      // Round the end of the board back to its start.
+      bits = places >> location | places << (kSquares - location);
+    } else if (location >= kSquares && location < 2 * kSquares) {
+      // Reduced by 40 once; past 79 no square.
+      bits = places >> (location - kSquares);
+    } else if (location < 0 && location > -13) {
+      // Only the distances that reach 0 or beyond.
+      bits = places << -location;
+    }
+    return bits & kThrowBits;
+  }
   const std::vector<SquareState>& entries() const { return entries_; }
   // visit(place, entry) for each square with an owner, in board order: the walks of owned
   // squares skip the others without reading them.
@@ -92,6 +119,7 @@ class SquareTable {
   std::vector<SquareState> entries_;
   // One bit per place, set where the entry has an owner.
   std::vector<std::uint64_t> owned_;
+  PlaceBits bits_;
   std::uint64_t stale_ = 0;
   bool everything_ = true;
 };

@@ -37,6 +37,20 @@ inline std::string misread(const Board& board) {
     if (board.getItems()[i]->getOwner()) fresh.push_back(i);
   }
   if (owned != fresh) found += "owned squares differ\n";
+  SquareTable::PlaceBits bits;
+  for (std::size_t i = 0; i < entries.size() && i < SquareTable::kSquares; ++i) {
+    const SquareState square = SquareState::of(*board.getItems()[i]);
+    const std::uint64_t at = std::uint64_t{1} << i;
+    if (square.type() == ItemType::LAND) bits.land |= at;
+    if (square.owner) bits.owned |= at;
+    if (square.mortgaged) bits.mortgaged |= at;
+    if (square.level() != BuildingType::NONE) bits.built |= at;
+  }
+  const SquareTable::PlaceBits& kept = board.squareTable().placeBits();
+  if (kept.land != bits.land || kept.owned != bits.owned || kept.mortgaged != bits.mortgaged ||
+      kept.built != bits.built) {
+    found += "place bits differ\n";
+  }
   return found;
 }
 
