@@ -31,10 +31,6 @@ std::vector<const Player*> BoardStatistics::opponents(const Player& player) cons
   return found;
 }
 
-BoardItem* BoardStatistics::ahead(int position, int distance) const {
-  return board().getItem(position + distance);
-}
-
 int BoardStatistics::currentRent(const BoardItem& item) {
   return item.getLevelRent();
 }

@@ -141,8 +141,6 @@ class BoardStatistics {
   static int distanceTo(int position, const BoardItem& square);
   // The same for a square at a board order.
   static int distanceTo(int position, int order);
-  // The square `distance` steps ahead of a position (none past the board).
-  BoardItem* ahead(int position, int distance) const;
   // The rent a square asks at its building level; bare land doubled for a whole group.
   static int currentRent(const BoardItem& item);
 

@@ -44,7 +44,6 @@ struct PlayerFigures {
     LandStatusWCode,
     HomeCounts,
     LandNotOwner,
-    OwnedSquares,
     GroupStarts,
   };
 
@@ -68,7 +67,7 @@ struct PlayerFigures {
   static constexpr std::uint32_t kOwnershipOnly =
       1U << LandItems | 1U << Lands | 1U << OwnerGroups | 1U << OwnerGroupLists |
       1U << CountLandItems | 1U << CountLandGroups | 1U << AvmCount | 1U << LandStatus |
-      1U << LandStatusWCode | 1U << LandNotOwner | 1U << OwnedSquares | 1U << GroupStarts;
+      1U << LandStatusWCode | 1U << LandNotOwner | 1U << GroupStarts;
 
   static constexpr std::int8_t kUnknownType = -1;
 
@@ -99,8 +98,6 @@ struct PlayerFigures {
   OrderedMap<std::string, int> homeCounts;
   // Of the whole board, kept with no player: the count of unowned land.
   int landNotOwner = 0;
-  // Every square with an owner, in board order: the rent sums walk only these.
-  Squares ownedSquares;
   // Of the whole board: the first land of each run of one group's lands, in board order.
   Squares groupStarts;
   // getItemType4Owner of each square, by its place on the board.
