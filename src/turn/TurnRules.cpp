@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "host/Random.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "start/Game.h"
@@ -55,18 +54,34 @@ void TurnRules::begin() {
   state.step = active().isInJail() ? Step::JailChoice : Step::AwaitThrow;
 }
 
+template <class Spun, class Last>
+void TurnRules::throwDice(Random& source, Spun spun, Last last) {
+  constexpr std::size_t kSpun = 2 * (kSpins - 1);
+  const auto six = [](std::size_t) { return 6u; };
+  source.draws(kSpun, six, spun);
+  source.draws(2, six, [&last](std::size_t i, std::uint32_t face) { last(kSpun + i, face); });
+}
+
+const std::array<std::pair<int, int>, TurnRules::kSpins>& TurnRules::spins() const {
+  if (unseenThrow_) {
+    const auto face = [this](std::size_t i, std::uint32_t value) {
+      auto& spin = spins_[i / 2];
+      (i % 2 == 0 ? spin.first : spin.second) = static_cast<int>(value);
+    };
+    throwDice(*unseenThrow_, face, face);
+    unseenThrow_.reset();
+  }
+  return spins_;
+}
+
 Outcome TurnRules::roll() {
   if (state.step != Step::AwaitThrow) return Outcome::refuse("no throw now");
-  // The faces are drawn in one batch (first, second, first, ...), then laid in pairs.
-  std::array<std::uint32_t, 2 * kSpins> faces;
-  random.draws(
-      faces.size(), [](std::size_t) { return 6u; },
-      [&faces](std::size_t i, std::uint32_t face) { faces[i] = face; });
-  for (std::size_t i = 0; i < spins_.size(); ++i) {
-    spins_[i] = {static_cast<int>(faces[2 * i]), static_cast<int>(faces[2 * i + 1])};
-  }
-  state.dice1 = spins_.back().first;
-  state.dice2 = spins_.back().second;
+  unseenThrow_ = random;
+  throwDice(
+      random, [](std::size_t, std::uint32_t) {},
+      [this](std::size_t i, std::uint32_t face) {
+        (i % 2 == 0 ? state.dice1 : state.dice2) = static_cast<int>(face);
+      });
   if (!loaded_.empty()) {
     state.dice1 = loaded_.front().first % 6;
     state.dice2 = loaded_.front().second % 6;

@@ -1,8 +1,12 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <utility>
 
+#include "host/Random.h"
 #include "turn/CardRules.h"
 #include "turn/EventLog.h"
 #include "turn/Outcome.h"
@@ -16,7 +20,6 @@ class BoardItem;
 class DealingHooks;
 class Game;
 class Player;
-class Random;
 
 // The course of a turn as actions on the game: the throw, the move and its salary, the
 // landing, the jail, and who plays next. Each action checks that the current step allows it,
@@ -53,7 +56,7 @@ class TurnRules {
   // (values 0 … 5) stands instead of the last draw.
   void loadDice(int dice1, int dice2) { loaded_.emplace_back(dice1, dice2); }
   // The faces the last throw showed while it spun (0 … 5 each), for its presentation.
-  const std::array<std::pair<int, int>, kSpins>& spins() const { return spins_; }
+  const std::array<std::pair<int, int>, kSpins>& spins() const;
 
   // Steps shared with dealing.
   void setNextOrder();
@@ -94,8 +97,16 @@ class TurnRules {
   void leaveJail(Player& player);
   void letGo(BoardItem& item);
   Outcome inStep(Step step) const;
+  // A throw's draws: first and second face of each spin in turn. The faces before the last
+  // spin's go to spun(i, face), the last spin's to last(i, face), i counting all faces.
+  template <class Spun, class Last>
+  static void throwDice(Random& source, Spun spun, Last last);
 
-  std::array<std::pair<int, int>, kSpins> spins_{};
+  // Most throws are never watched, so a throw keeps only the generator as it stood before
+  // it; the faces of its spins are drawn again from that copy the first time they are asked
+  // for, the same draws from the same state.
+  mutable std::optional<Random> unseenThrow_;
+  mutable std::array<std::pair<int, int>, kSpins> spins_{};
   std::deque<std::pair<int, int>> loaded_;
 };
 
