@@ -12,14 +12,8 @@ namespace zk {
 TurnRules::TurnRules(Game& g, Random& r, EventLog& e)
     : game(g), board(*g.board), random(r), events(e), cards(*this), bank(*this) {}
 
-Player& TurnRules::active() const {
-  Player* player = game.getActivePlayer();
-  if (!player) throw std::runtime_error("no active player");
-  return *player;
-}
-
-int TurnRules::activeSeat() const {
-  return game.activePlayer;
+void TurnRules::noActivePlayer() {
+  throw std::runtime_error("no active player");
 }
 
 int TurnRules::seatOf(const Player* player) const {
@@ -106,14 +100,14 @@ void TurnRules::movePlayer() {
     player.setInJail(false);
     player.setMoveWaitCount(0);
   }
-  record({EventKind::Thrown, activeSeat(), -1, 0, state.dice1 + 1, state.dice2 + 1});
+  record(EventKind::Thrown, activeSeat(), -1, 0, state.dice1 + 1, state.dice2 + 1);
   if (player.getDoubleDiceCount() == 3) {
     if (player.getBoardLocation() == kJailSquare) {
       // Jailed on the spot; the count starts again, or the rule would never fire again.
       player.setInJail(true);
       player.setMoveWaitCount(0);
       player.setDoubleDiceCount(0);
-      record({EventKind::JailedOnSpot, activeSeat()});
+      record(EventKind::JailedOnSpot, activeSeat());
       nextPlayer();
       state.step = Step::AwaitThrow;
     } else {
@@ -124,12 +118,12 @@ void TurnRules::movePlayer() {
   } else if (state.isDouble()) {
     player.setMoveWaitCount(0);
     player.setInJail(false);
-    record({EventKind::LeftJail, activeSeat()});
+    record(EventKind::LeftJail, activeSeat());
     startMove();
   } else {
     player.setDoubleDiceCount(0);
     player.setMoveWaitCount(player.getMoveWaitCount() + 1);
-    record({EventKind::JailThrowFailed, activeSeat(), -1, 0, player.getMoveWaitCount()});
+    record(EventKind::JailThrowFailed, activeSeat(), -1, 0, player.getMoveWaitCount());
     if (player.getMoveWaitCount() == 4) {
       state.payRent = kFine;
       bank.bankruptControl(kFine, PaymentKind::JailFine);
@@ -143,7 +137,7 @@ void TurnRules::startMove() {
   Player& player = active();
   state.walkFrom = player.getBoardLocation();
   state.lastItemLocation = player.moveOnBoard(state.moveValue);
-  record({EventKind::Moved, activeSeat(), -1, 0, state.walkFrom, state.lastItemLocation});
+  record(EventKind::Moved, activeSeat(), -1, 0, state.walkFrom, state.lastItemLocation);
   state.step = Step::Walking;
 }
 
@@ -200,7 +194,7 @@ void TurnRules::jailed() {
     state.dice1 = 1;
     state.dice2 = 2;
   }
-  record({EventKind::Jailed, activeSeat()});
+  record(EventKind::Jailed, activeSeat());
   setNextOrder();
 }
 
@@ -244,7 +238,7 @@ void TurnRules::setAction() {
 
 void TurnRules::movePoliceSprite(JailReason why) {
   Player& player = active();
-  record({EventKind::SentToJail, activeSeat(), -1, 0, static_cast<int>(why)});
+  record(EventKind::SentToJail, activeSeat(), -1, 0, static_cast<int>(why));
   state.goJail = true;
   int distance = kJailSquare - player.getBoardLocation();
   player.setInJail(true);
@@ -275,7 +269,7 @@ void TurnRules::setNextOrder() {
 void TurnRules::nextPlayer() {
   game.nextPlayer();
   state.auctionPlayer = -1;
-  if (events.wanted(EventKind::TurnPassed)) record({EventKind::TurnPassed, activeSeat()});
+  record(EventKind::TurnPassed, activeSeat());
 }
 
 void TurnRules::money(int square, int amount, MoneyType type, bool waits) {
@@ -312,7 +306,7 @@ Outcome TurnRules::buy() {
     }
     paid(activeSeat(), Ledger::kBank, item.getPrice());
     ownerChanged(item);
-    record({EventKind::Bought, activeSeat(), item.getBoardOrder()});
+    record(EventKind::Bought, activeSeat(), item.getBoardOrder());
     money(item.getBoardOrder(), item.getPrice(), MoneyType::Out4Buy, true);
   } else if (player.getPlayerEstatePrice(board) < item.getPrice()) {
     dealing->prepare4Auction(item);
@@ -412,7 +406,7 @@ Outcome TurnRules::useJailCard() {
   if (player.getJailCardAmount() <= 0) return Outcome::refuse("no jail card held");
   leaveJail(player);
   cards.jailCardControl(player);
-  record({EventKind::JailCardUsed, activeSeat()});
+  record(EventKind::JailCardUsed, activeSeat());
   state.step = Step::AwaitThrow;
   return Outcome::done();
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/Random.h"
+#include "start/Game.h"
 #include "turn/CardRules.h"
 #include "turn/EventLog.h"
 #include "turn/Outcome.h"
@@ -18,8 +19,6 @@ namespace zk {
 class Board;
 class BoardItem;
 class DealingHooks;
-class Game;
-class Player;
 
 // The course of a turn as actions on the game: the throw, the move and its salary, the
 // landing, the jail, and who plays next. Each action checks that the current step allows it,
@@ -69,12 +68,21 @@ class TurnRules {
   void record(const GameEvent& event) {
     if (events.wanted(event.kind)) events.add(event, game);
   }
+  // The same for an event of plain numbers, built only when it is heard.
+  void record(EventKind kind, int seat, int square = -1, int amount = 0, int a = 0, int b = 0) {
+    if (events.wanted(kind)) events.add(GameEvent(kind, seat, square, amount, a, b), game);
+  }
   // Writes a payment the model has just made into the game's ledger (seats; -1 the bank).
   void paid(int from, int to, long long amount);
   void ownerChanged(const BoardItem& item);
 
-  Player& active() const;
-  int activeSeat() const;
+  // Inline: nearly every step asks for the active player.
+  Player& active() const {
+    Player* player = game.getActivePlayer();
+    if (!player) noActivePlayer();
+    return *player;
+  }
+  int activeSeat() const { return game.activePlayer; }
   int seatOf(const Player* player) const;
   Player* player(int seat) const;
 
@@ -88,6 +96,7 @@ class TurnRules {
   Payments bank;
 
  private:
+  [[noreturn]] static void noActivePlayer();
   void movePlayer();
   void afterWalk();
   // The active player stands in jail; the turn passes.
