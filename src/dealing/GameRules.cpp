@@ -13,15 +13,12 @@ GameRules::GameRules(Game& game, Random& random)
   turn.dealing = &auction;
 }
 
-Outcome GameRules::perform(const GameAction& action) {
-  // Most actions of a game are these two: plain branches guess them far better than the
-  // jump table the switch over all kinds becomes.
-  if (action.kind == ActionKind::Acknowledge) return acknowledge();
-  if (action.kind == ActionKind::Roll) return roll();
+Outcome GameRules::performOther(const GameAction& action) {
   switch (action.kind) {
     case ActionKind::Roll:
+      return roll();
     case ActionKind::Acknowledge:
-      break;  // Both taken above.
+      return acknowledge();
     case ActionKind::Buy:
       return buy();
     case ActionKind::DeclineBuy:
@@ -62,13 +59,6 @@ Outcome GameRules::perform(const GameAction& action) {
       return bots.raise(action.plan);
   }
   return Outcome::refuse("unknown action");
-}
-
-int GameRules::actor() const {
-  const TurnState& s = state();
-  if (s.step == Step::Auction) return auction.bidderOnTurn();
-  if (s.step == Step::TradeAnswer && s.trade) return s.trade->receiver;
-  return game().activePlayer;
 }
 
 }  // namespace zk

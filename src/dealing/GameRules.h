@@ -43,17 +43,30 @@ class GameRules {
   Outcome offerTrade(TradeOffer offer) { return trades.offerTrade(std::move(offer)); }
   Outcome answerTrade(bool accept) { return trades.answerTrade(accept); }
 
-  Outcome perform(const GameAction& action);
+  // Inline for the two kinds most steps of a game are: plain branches guess them far better
+  // than the jump table the switch over all kinds becomes.
+  Outcome perform(const GameAction& action) {
+    if (action.kind == ActionKind::Acknowledge) return acknowledge();
+    if (action.kind == ActionKind::Roll) return roll();
+    return performOther(action);
+  }
 
   // The seat whose decision the game waits for: the bidder on turn in an auction, the
-  // receiver of a trade offer, otherwise the active player.
-  int actor() const;
+  // receiver of a trade offer, otherwise the active player. Inline: asked before every step.
+  int actor() const {
+    const TurnState& s = state();
+    if (s.step == Step::Auction) return auction.bidderOnTurn();
+    if (s.step == Step::TradeAnswer && s.trade) return s.trade->receiver;
+    return turn.activeSeat();
+  }
 
   // Puts the game back at a step it was at (a resumed game): the model must already hold the
   // players, squares and decks of that moment.
   void resume(const TurnState& state) { turn.state = state; }
 
  private:
+  Outcome performOther(const GameAction& action);
+
   EventLog events_;
 
  public:

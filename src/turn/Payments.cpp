@@ -67,7 +67,7 @@ void Payments::showInfo(InfoKind kind, const Player& subject, int rentSquare) {
 bool Payments::declareBankrupt(Player& player) {
   player.setBankrupt(true);
   t.cards.jailCardControl(player);
-  t.record({EventKind::Bankrupt, t.seatOf(&player)});
+  t.record(EventKind::Bankrupt, t.seatOf(&player));
   if (canContinue()) return false;
   t.state.winner = chooseWinner();
   return true;
@@ -99,13 +99,13 @@ void Payments::releaseEstates(Player& player) {
     item->setIsMortgaged(false);
     if (item->getType() == ItemType::LAND) item->setBuildingType(BuildingType::NONE);
     item->setItemBuilding("");
-    t.record({EventKind::ReturnedToBank, t.seatOf(&player), item->getBoardOrder()});
+    t.record(EventKind::ReturnedToBank, t.seatOf(&player), item->getBoardOrder());
   }
 }
 
 void Payments::removeBankruptPlayer(BoardItem* item, Player& player) {
   releaseEstates(player);
-  t.record({EventKind::PlayerRemoved, t.seatOf(&player)});
+  t.record(EventKind::PlayerRemoved, t.seatOf(&player));
   if (!canContinue()) {
     t.state.winner = chooseWinner();
     GoMainMenu();
@@ -140,7 +140,7 @@ int Payments::chooseWinner() const {
 void Payments::GoMainMenu() {
   if (t.state.winner < 0) return;
   t.state.step = Step::GameOver;
-  t.record({EventKind::Winner, t.state.winner});
+  t.record(EventKind::Winner, t.state.winner);
 }
 
 std::int64_t Payments::getEstatePrice() const {

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "host/Random.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "start/Game.h"
@@ -13,14 +12,8 @@ namespace zk {
 TurnRules::TurnRules(Game& g, Random& r, EventLog& e)
     : game(g), board(*g.board), random(r), events(e), cards(*this), bank(*this) {}
 
-Player& TurnRules::active() const {
-  Player* player = game.getActivePlayer();
-  if (!player) throw std::runtime_error("no active player");
-  return *player;
-}
-
-int TurnRules::activeSeat() const {
-  return game.activePlayer;
+void TurnRules::noActivePlayer() {
+  throw std::runtime_error("no active player");
 }
 
 int TurnRules::seatOf(const Player* player) const {
@@ -55,18 +48,34 @@ void TurnRules::begin() {
   state.step = active().isInJail() ? Step::JailChoice : Step::AwaitThrow;
 }
 
+template <class Spun, class Last>
+void TurnRules::throwDice(Random& source, Spun spun, Last last) {
+  constexpr std::size_t kSpun = 2 * (kSpins - 1);
+  const auto six = [](std::size_t) { return 6u; };
+  source.draws(kSpun, six, spun);
+  source.draws(2, six, [&last](std::size_t i, std::uint32_t face) { last(kSpun + i, face); });
+}
+
+const std::array<std::pair<int, int>, TurnRules::kSpins>& TurnRules::spins() const {
+  if (unseenThrow_) {
+    const auto face = [this](std::size_t i, std::uint32_t value) {
+      auto& spin = spins_[i / 2];
+      (i % 2 == 0 ? spin.first : spin.second) = static_cast<int>(value);
+    };
+    throwDice(*unseenThrow_, face, face);
+    unseenThrow_.reset();
+  }
+  return spins_;
+}
+
 Outcome TurnRules::roll() {
   if (state.step != Step::AwaitThrow) return Outcome::refuse("no throw now");
-  // The faces are drawn in one batch (first, second, first, ...), then laid in pairs.
-  std::array<std::uint32_t, 2 * kSpins> faces;
-  random.draws(
-      faces.size(), [](std::size_t) { return 6u; },
-      [&faces](std::size_t i, std::uint32_t face) { faces[i] = face; });
-  for (std::size_t i = 0; i < spins_.size(); ++i) {
-    spins_[i] = {static_cast<int>(faces[2 * i]), static_cast<int>(faces[2 * i + 1])};
-  }
-  state.dice1 = spins_.back().first;
-  state.dice2 = spins_.back().second;
+  unseenThrow_ = random;
+  throwDice(
+      random, [](std::size_t, std::uint32_t) {},
+      [this](std::size_t i, std::uint32_t face) {
+        (i % 2 == 0 ? state.dice1 : state.dice2) = static_cast<int>(face);
+      });
   if (!loaded_.empty()) {
     state.dice1 = loaded_.front().first % 6;
     state.dice2 = loaded_.front().second % 6;
@@ -91,14 +100,14 @@ void TurnRules::movePlayer() {
     player.setInJail(false);
     player.setMoveWaitCount(0);
   }
-  record({EventKind::Thrown, activeSeat(), -1, 0, state.dice1 + 1, state.dice2 + 1});
+  record(EventKind::Thrown, activeSeat(), -1, 0, state.dice1 + 1, state.dice2 + 1);
   if (player.getDoubleDiceCount() == 3) {
     if (player.getBoardLocation() == kJailSquare) {
       // Jailed on the spot; the count starts again, or the rule would never fire again.
       player.setInJail(true);
       player.setMoveWaitCount(0);
       player.setDoubleDiceCount(0);
-      record({EventKind::JailedOnSpot, activeSeat()});
+      record(EventKind::JailedOnSpot, activeSeat());
       nextPlayer();
       state.step = Step::AwaitThrow;
     } else {
@@ -109,12 +118,12 @@ void TurnRules::movePlayer() {
   } else if (state.isDouble()) {
     player.setMoveWaitCount(0);
     player.setInJail(false);
-    record({EventKind::LeftJail, activeSeat()});
+    record(EventKind::LeftJail, activeSeat());
     startMove();
   } else {
     player.setDoubleDiceCount(0);
     player.setMoveWaitCount(player.getMoveWaitCount() + 1);
-    record({EventKind::JailThrowFailed, activeSeat(), -1, 0, player.getMoveWaitCount()});
+    record(EventKind::JailThrowFailed, activeSeat(), -1, 0, player.getMoveWaitCount());
     if (player.getMoveWaitCount() == 4) {
       state.payRent = kFine;
       bank.bankruptControl(kFine, PaymentKind::JailFine);
@@ -128,7 +137,7 @@ void TurnRules::startMove() {
   Player& player = active();
   state.walkFrom = player.getBoardLocation();
   state.lastItemLocation = player.moveOnBoard(state.moveValue);
-  record({EventKind::Moved, activeSeat(), -1, 0, state.walkFrom, state.lastItemLocation});
+  record(EventKind::Moved, activeSeat(), -1, 0, state.walkFrom, state.lastItemLocation);
   state.step = Step::Walking;
 }
 
@@ -185,7 +194,7 @@ void TurnRules::jailed() {
     state.dice1 = 1;
     state.dice2 = 2;
   }
-  record({EventKind::Jailed, activeSeat()});
+  record(EventKind::Jailed, activeSeat());
   setNextOrder();
 }
 
@@ -229,7 +238,7 @@ void TurnRules::setAction() {
 
 void TurnRules::movePoliceSprite(JailReason why) {
   Player& player = active();
-  record({EventKind::SentToJail, activeSeat(), -1, 0, static_cast<int>(why)});
+  record(EventKind::SentToJail, activeSeat(), -1, 0, static_cast<int>(why));
   state.goJail = true;
   int distance = kJailSquare - player.getBoardLocation();
   player.setInJail(true);
@@ -260,7 +269,7 @@ void TurnRules::setNextOrder() {
 void TurnRules::nextPlayer() {
   game.nextPlayer();
   state.auctionPlayer = -1;
-  if (events.wanted(EventKind::TurnPassed)) record({EventKind::TurnPassed, activeSeat()});
+  record(EventKind::TurnPassed, activeSeat());
 }
 
 void TurnRules::money(int square, int amount, MoneyType type, bool waits) {
@@ -297,7 +306,7 @@ Outcome TurnRules::buy() {
     }
     paid(activeSeat(), Ledger::kBank, item.getPrice());
     ownerChanged(item);
-    record({EventKind::Bought, activeSeat(), item.getBoardOrder()});
+    record(EventKind::Bought, activeSeat(), item.getBoardOrder());
     money(item.getBoardOrder(), item.getPrice(), MoneyType::Out4Buy, true);
   } else if (player.getPlayerEstatePrice(board) < item.getPrice()) {
     dealing->prepare4Auction(item);
@@ -397,7 +406,7 @@ Outcome TurnRules::useJailCard() {
   if (player.getJailCardAmount() <= 0) return Outcome::refuse("no jail card held");
   leaveJail(player);
   cards.jailCardControl(player);
-  record({EventKind::JailCardUsed, activeSeat()});
+  record(EventKind::JailCardUsed, activeSeat());
   state.step = Step::AwaitThrow;
   return Outcome::done();
 }

@@ -1,8 +1,13 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <utility>
 
+#include "host/Random.h"
+#include "start/Game.h"
 #include "turn/CardRules.h"
 #include "turn/EventLog.h"
 #include "turn/Outcome.h"
@@ -14,9 +19,6 @@ namespace zk {
 class Board;
 class BoardItem;
 class DealingHooks;
-class Game;
-class Player;
-class Random;
 
 // The course of a turn as actions on the game: the throw, the move and its salary, the
 // landing, the jail, and who plays next. Each action checks that the current step allows it,
@@ -53,7 +55,7 @@ class TurnRules {
   // (values 0 … 5) stands instead of the last draw.
   void loadDice(int dice1, int dice2) { loaded_.emplace_back(dice1, dice2); }
   // The faces the last throw showed while it spun (0 … 5 each), for its presentation.
-  const std::array<std::pair<int, int>, kSpins>& spins() const { return spins_; }
+  const std::array<std::pair<int, int>, kSpins>& spins() const;
 
   // Steps shared with dealing.
   void setNextOrder();
@@ -66,12 +68,21 @@ class TurnRules {
   void record(const GameEvent& event) {
     if (events.wanted(event.kind)) events.add(event, game);
   }
+  // The same for an event of plain numbers, built only when it is heard.
+  void record(EventKind kind, int seat, int square = -1, int amount = 0, int a = 0, int b = 0) {
+    if (events.wanted(kind)) events.add(GameEvent(kind, seat, square, amount, a, b), game);
+  }
   // Writes a payment the model has just made into the game's ledger (seats; -1 the bank).
   void paid(int from, int to, long long amount);
   void ownerChanged(const BoardItem& item);
 
-  Player& active() const;
-  int activeSeat() const;
+  // Inline: nearly every step asks for the active player.
+  Player& active() const {
+    Player* player = game.getActivePlayer();
+    if (!player) noActivePlayer();
+    return *player;
+  }
+  int activeSeat() const { return game.activePlayer; }
   int seatOf(const Player* player) const;
   Player* player(int seat) const;
 
@@ -85,6 +96,7 @@ class TurnRules {
   Payments bank;
 
  private:
+  [[noreturn]] static void noActivePlayer();
   void movePlayer();
   void afterWalk();
   // The active player stands in jail; the turn passes.
@@ -94,8 +106,16 @@ class TurnRules {
   void leaveJail(Player& player);
   void letGo(BoardItem& item);
   Outcome inStep(Step step) const;
+  // A throw's draws: first and second face of each spin in turn. The faces before the last
+  // spin's go to spun(i, face), the last spin's to last(i, face), i counting all faces.
+  template <class Spun, class Last>
+  static void throwDice(Random& source, Spun spun, Last last);
 
-  std::array<std::pair<int, int>, kSpins> spins_{};
+  // Most throws are never watched, so a throw keeps only the generator as it stood before
+  // it; the faces of its spins are drawn again from that copy the first time they are asked
+  // for, the same draws from the same state.
+  mutable std::optional<Random> unseenThrow_;
+  mutable std::array<std::pair<int, int>, kSpins> spins_{};
   std::deque<std::pair<int, int>> loaded_;
 };
 
