@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 #include "bot/SameCode.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "model/IntMath.h"
 #include "model/Player.h"
+#include "model/SquareTable.h"
 #include "start/Game.h"
 
 namespace zk {
@@ -54,11 +58,6 @@ const T& BoardStatistics::refill(const Player* player, PlayerFigures::Figure fig
 const std::optional<BoardStatistics::Squares>& BoardStatistics::groupItems(
     const std::string& groupCode) const {
   return board().groupItems(groupCode);
-}
-
-std::int64_t BoardStatistics::diceSeen(int distance) const {
-  if (distance < 0 || distance >= static_cast<int>(myDiceCounts.size())) return 0;
-  return myDiceCounts[static_cast<std::size_t>(distance)];
 }
 
 const BoardStatistics::Squares& BoardStatistics::groupStarts() const {
@@ -279,9 +278,19 @@ OrderedMap<const Player*, int> BoardStatistics::getPlayerAndPositions(const Play
 
 double BoardStatistics::getSumRentByOneTour(const Player* player) const {
   return remember(player, PlayerFigures::SumRentByOneTour, &PlayerFigures::sumRentByOneTour, [&] {
-    // Whole rents: an exact sum in integers.
+    // Whole rents: an exact sum in integers, in any order.
     std::int64_t sum = 0;
-    board().squareTable().forEachOwned([&sum, player](std::size_t, const SquareState& square) {
+    const SquareTable& table = board().squareTable();
+    const std::vector<SquareState>& entries = table.entries();
+    if (entries.size() <= static_cast<std::size_t>(SquareTable::kSquares)) {
+      // The place bits then hold every square: the paying squares are read off them alone.
+      const SquareTable::PlaceBits& bits = table.placeBits();
+      const std::uint64_t mine = player ? placesOf(*player) : 0;
+      for (std::uint64_t left = bits.owned & ~bits.mortgaged & ~mine; left != 0; left &= left - 1)
+        sum += entries[static_cast<std::size_t>(std::countr_zero(left))].rent;
+      return static_cast<double>(sum);
+    }
+    table.forEachOwned([&sum, player](std::size_t, const SquareState& square) {
       // A number, not a branch: whose squares they are follows no pattern.
       const bool pays = (square.owner != player) & !square.mortgaged;
       sum += square.rent * static_cast<std::int64_t>(pays);

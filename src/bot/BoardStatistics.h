@@ -147,7 +147,11 @@ class BoardStatistics {
   // How often getSumRent has met an opponent's built estate at each distance 2 … 12, over the
   // whole game and all computer players. The decisions read only which distances occurred and
   // whether 6, 7 or 8 did, so counts serve where a list would grow without end in a long game.
-  std::int64_t diceSeen(int distance) const;
+  // Inline: the building budget asks it three times per budget.
+  std::int64_t diceSeen(int distance) const {
+    if (distance < 0 || distance >= static_cast<int>(myDiceCounts.size())) return 0;
+    return myDiceCounts[static_cast<std::size_t>(distance)];
+  }
   std::int64_t diceSeen678() const { return diceSeen(6) + diceSeen(7) + diceSeen(8); }
 
   // Statistics of the last calls, read by the building plan.

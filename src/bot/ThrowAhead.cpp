@@ -183,7 +183,9 @@ double BoardStatistics::reach(const Player& player, int* maxRent) {
   const std::uint64_t built = ahead(bits.built);
   // Another's land, not mortgaged.
   const std::uint64_t pays = land & owned & ~ahead(placesOf(player)) & ~ahead(bits.mortgaged);
-  noOwnerLandCount += std::popcount(land & ~owned);
+  // Counted bit by bit: without a target machine std::popcount is a library call, dearer for
+  // the few bits of eleven distances.
+  for (std::uint64_t left = land & ~owned; left != 0; left &= left - 1) ++noOwnerLandCount;
   // The rents are whole: their sum is exact in integers. The rates are added in the order of
   // the distances, as a walk of every distance adding 0.0 for the others would.
   std::int64_t sum = 0;

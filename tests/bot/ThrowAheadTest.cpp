@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -53,6 +54,16 @@ Reach plainReach(const Board& board, const Player& player, const BoardStatistics
       r.maxRent = std::max(r.maxRent, item->getLevelRent());
   }
   return r;
+}
+
+// The rents a tour of the board pays: every owned square not the player's and not mortgaged.
+double plainTourRent(const Board& board, const Player* player) {
+  double sum = 0;
+  for (const auto& item : board.getItems()) {
+    const Player* owner = item->getOwner();
+    if (owner && owner != player && !item->getIsMortgaged()) sum += item->getLevelRent();
+  }
+  return sum;
 }
 
 double plainAverageRent(const Board& board, const Player& player) {
@@ -167,10 +178,13 @@ TEST(ThrowAhead, AnswersAsPlainWalksThroughASeededRun) {
         break;
     }
     for (int seat = 0; seat < 4; ++seat) t.p(seat).setBoardLocation(draws.range(0, 40));
+    EXPECT_EQ(stats.getSumRentByOneTour(nullptr), plainTourRent(t.board, nullptr))
+        << "step " << step;
     for (int seat = 0; seat < 4; ++seat) {
       const Player& p = t.p(seat);
       const std::string where = "step " + std::to_string(step) + ", seat " + std::to_string(seat);
       EXPECT_EQ(stats.getAvgRent4Dice(p), plainAverageRent(t.board, p)) << where;
+      EXPECT_EQ(stats.getSumRentByOneTour(&p), plainTourRent(t.board, &p)) << where;
       const Reach expected = plainReach(t.board, p, stats);
       const int unownedBefore = stats.noOwnerLandCount;
       std::array<std::int64_t, 13> seenBefore{};
@@ -194,6 +208,45 @@ TEST(ThrowAhead, AnswersAsPlainWalksThroughASeededRun) {
   // The run puts rents and complete groups within reach often.
   EXPECT_GT(paid, 200);
   EXPECT_GT(exposed, 50);
+}
+
+// Past 40 squares the table's place bits no longer hold every square: the rents of a tour
+// are still those of every square, through buys, mortgages, buildings and a bankruptcy.
+TEST(ThrowAhead, TourRentCountsSquaresPastTheFortieth) {
+  test::BotBoard t(2, 150000);
+  ASSERT_TRUE(t.loaded);
+  std::vector<BoardItem*> extra;
+  for (int i = 0; i < 3; ++i) {
+    auto item = std::make_unique<BoardItem>(&t.board);
+    item->setType(ItemType::LAND);
+    item->setGroupCode("X");
+    item->setBoardOrder(static_cast<int>(t.board.getItems().size()));
+    item->setLandRent(1000 * (i + 1));
+    item->setFirstHouseRent(5000 * (i + 1));
+    extra.push_back(t.board.addItem(std::move(item)));
+  }
+  ASSERT_GT(t.board.getItems().size(), 40U);
+  BoardStatistics& stats = t.logic.statistics;
+  Player& one = t.p(0);
+  Player& two = t.p(1);
+  auto same = [&](const std::string& when) {
+    for (const Player* player : std::array<const Player*, 3>{&one, &two, nullptr})
+      EXPECT_EQ(stats.getSumRentByOneTour(player), plainTourRent(t.board, player)) << when;
+  };
+  t.own({1, 3}, 0).own({6, 8, 9}, 1);
+  extra[0]->setOwner(&two);
+  extra[1]->setOwner(&one);
+  same("bought");
+  EXPECT_GT(stats.getSumRentByOneTour(&one), 0);
+  extra[0]->setIsMortgaged(true);
+  t.sq(6).setIsMortgaged(true);
+  same("mortgaged");
+  extra[2]->setOwner(&two);
+  extra[2]->setBuildingType(BuildingType::ONEHOUSE);
+  same("built");
+  for (BoardItem* square : extra) square->setOwner(nullptr);
+  t.sq(6).setOwner(nullptr);
+  same("bankrupt");
 }
 
 // Bit d of the distances ahead is the square at location + d as the table finds it, from
