@@ -1,25 +1,13 @@
 #include "HeadlessGame.h"
 
+#include "../start/NewGamePrefs.h"
 #include "start/GameBoardCreator.h"
-#include "start/GamePrefs.h"
 
 namespace zk::test {
 
-namespace {
-
-void personsOnly(Preferences& prefs, int players) {
-  GamePrefs::SetDefaultPrefs(prefs);
-  prefs.setInt(GamePrefs::PLAYER_COUNT, players - 2);
-  prefs.setInt(GamePrefs::FP_TYPE, 0);
-  prefs.setInt(GamePrefs::SP_TYPE, 0);
-  prefs.setInt(GamePrefs::TP_TYPE, 0);
-}
-
-}  // namespace
-
 HeadlessGame::HeadlessGame(const std::string& dataDir, std::uint64_t seed, int players)
     : host(Host::testOptions(dataDir, seed)), board(host.files, host.random, host.log) {
-  personsOnly(host.prefs, players);
+  newGamePrefs(host.prefs, players, 0, false);
   error_ = GameBoardCreator::newGame(game, board, host.prefs, host.random);
   rules = std::make_unique<GameRules>(game, host.random);
   if (error_.empty()) rules->turn.begin();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../start/NewGamePrefs.h"
 #include "bot/BotPolicy.h"
 #include "dealing/GameRules.h"
 #include "host/Host.h"
@@ -16,7 +17,6 @@
 #include "model/BoardItem.h"
 #include "start/Game.h"
 #include "start/GameBoardCreator.h"
-#include "start/GamePrefs.h"
 #include "turn/Invariants.h"
 
 namespace zk::test {
@@ -30,11 +30,7 @@ class BotTable {
       : host_(Host::testOptions(std::filesystem::temp_directory_path().string(), seed)),
         board_(host_.files, host_.random, host_.log) {
     Preferences& prefs = host_.prefs;
-    GamePrefs::SetDefaultPrefs(prefs);
-    prefs.setInt(GamePrefs::PLAYER_COUNT, players - 2);
-    for (const char* type : {GamePrefs::FP_TYPE, GamePrefs::SP_TYPE, GamePrefs::TP_TYPE}) {
-      prefs.setInt(type, 1);
-    }
+    newGamePrefs(prefs, players, 1, false);
     error_ = GameBoardCreator::newGame(game_, board_, prefs, host_.random);
     game_.getPlayer(0)->setType(PlayerType::BOT);
     rules_ = std::make_unique<GameRules>(game_, host_.random);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../start/NewGamePrefs.h"
 #include "ScenarioFixture.h"
 #include "bot/PersonPolicy.h"
 #include "dealing/GameRules.h"
@@ -14,7 +15,6 @@
 #include "model/BoardItem.h"
 #include "start/Game.h"
 #include "start/GameBoardCreator.h"
-#include "start/GamePrefs.h"
 #include "turn/Invariants.h"
 
 namespace zk::test {
@@ -27,13 +27,7 @@ class Core {
       : host_(Host::testOptions(std::filesystem::temp_directory_path().string(), seed)),
         board_(host_.files, host_.random, host_.log) {
     Preferences& prefs = host_.prefs;
-    GamePrefs::SetDefaultPrefs(prefs);
-    prefs.setInt(GamePrefs::PLAYER_COUNT, players - 2);
-    for (const char* type : {GamePrefs::FP_TYPE, GamePrefs::SP_TYPE, GamePrefs::TP_TYPE}) {
-      prefs.setInt(type, 0);
-    }
-    prefs.setInt(GamePrefs::START_WITH_PLAYER, 1);
-    prefs.setInt(GamePrefs::RANDOM_MODE, 0);
+    newGamePrefs(prefs, players, 0, true);
     error_ = GameBoardCreator::newGame(game_, board_, prefs, host_.random);
     rules_ = std::make_unique<GameRules>(game_, host_.random);
     rules_->events().setEnabled(true);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "../start/NewGamePrefs.h"
 #include "bot/PersonPolicy.h"
 #include "dealing/GameRules.h"
 #include "host/Host.h"
@@ -13,7 +14,6 @@
 #include "model/Board.h"
 #include "start/Game.h"
 #include "start/GameBoardCreator.h"
-#include "start/GamePrefs.h"
 
 namespace zk::test {
 namespace {
@@ -27,13 +27,7 @@ class Table {
       : host_(Host::testOptions(std::filesystem::temp_directory_path().string(), seed)),
         board_(host_.files, host_.random, host_.log) {
     Preferences& prefs = host_.prefs;
-    GamePrefs::SetDefaultPrefs(prefs);
-    prefs.setInt(GamePrefs::PLAYER_COUNT, 0);
-    for (const char* type : {GamePrefs::FP_TYPE, GamePrefs::SP_TYPE, GamePrefs::TP_TYPE}) {
-      prefs.setInt(type, 0);
-    }
-    prefs.setInt(GamePrefs::START_WITH_PLAYER, 1);
-    prefs.setInt(GamePrefs::RANDOM_MODE, 0);
+    newGamePrefs(prefs, 2, 0, true);
     EXPECT_EQ(GameBoardCreator::newGame(game_, board_, prefs, host_.random), "");
     rules_ = std::make_unique<GameRules>(game_, host_.random);
     rules_->turn.begin();
