@@ -59,6 +59,12 @@ class Board {
     if (readers) markReaders(item);
   }
   const std::vector<std::unique_ptr<BoardItem>>& getItems() const { return items; }
+  // The square's place, if it stands there on this board.
+  std::optional<std::size_t> placeOf(const BoardItem& square) const {
+    const auto place = static_cast<std::size_t>(square.getBoardOrder());
+    if (place >= items.size() || items[place].get() != &square) return std::nullopt;
+    return place;
+  }
   // Changes with every change of a square (owner, building level, mortgage, relations,
   // figures), of the squares themselves and of the break-even records, and differs between
   // boards: figures read off the board can be kept while it stays the same.
@@ -196,18 +202,15 @@ class Board {
   };
   // A square out of its place (or off the board) is not looked for: the whole table asks anew.
   void markPlace(const BoardItem& square) {
-    const auto place = static_cast<std::size_t>(square.getBoardOrder());
-    if (place < items.size() && items[place].get() == &square) {
-      table_.mark(place);
+    if (const std::optional<std::size_t> place = placeOf(square)) {
+      table_.mark(*place);
     } else {
       table_.markAll();
     }
   }
   std::uint64_t placeBit(const BoardItem& square) const {
-    const auto place = static_cast<std::size_t>(square.getBoardOrder());
-    return place < 64 && place < items.size() && items[place].get() == &square
-               ? std::uint64_t{1} << place
-               : kEveryPlace;
+    const std::optional<std::size_t> place = placeOf(square);
+    return place && *place < 64 ? std::uint64_t{1} << *place : kEveryPlace;
   }
   void markReaders(const BoardItem& item);
   const BreakEvenAsked& breakEvenOf(const std::string& groupCode) const;

@@ -123,14 +123,6 @@ bool changedSince(const BoardItem& item, std::uint64_t version) {
   return false;
 }
 
-// The place of a square, if it stands there on its board.
-std::optional<std::size_t> placeOf(const Board& board, const BoardItem& item) {
-  const auto place = static_cast<std::size_t>(item.getBoardOrder());
-  const auto& items = board.getItems();
-  if (place >= items.size() || items[place].get() != &item) return std::nullopt;
-  return place;
-}
-
 std::string rulesOf(const Game& game, const BoardItem& item) {
   const Player* owner = item.getOwner();
   if (owner) {
@@ -162,7 +154,7 @@ bool Invariants::relatesBothWays(const Board& board) {
     if (!item->getRelatedItems()) continue;
     for (const BoardItem* other : *item->getRelatedItems()) {
       if (!other) continue;
-      if (other->getBoard() != &board || !placeOf(board, *other) || !other->getRelatedItems()) {
+      if (other->getBoard() != &board || !board.placeOf(*other) || !other->getRelatedItems()) {
         return false;
       }
       const auto& back = *other->getRelatedItems();
@@ -190,7 +182,7 @@ std::uint64_t Invariants::placesToLook(const Board& board) const {
     if (!item.getRelatedItems()) continue;
     for (const BoardItem* other : *item.getRelatedItems()) {
       if (!other || other->getBuildingType() == BuildingType::NONE) continue;
-      const std::optional<std::size_t> place = placeOf(board, *other);
+      const std::optional<std::size_t> place = board.placeOf(*other);
       if (!place || *place >= 64) return Board::kEveryPlace;
       places |= std::uint64_t{1} << *place;
     }
