@@ -38,6 +38,14 @@ int thresholdOf(int digit) {
   return digit < 0 ? 0 : kMarks[static_cast<std::size_t>(digit)];
 }
 
+// The index of the group with that code, or the number of groups when none has it.
+template <typename Groups>
+std::size_t indexOf(const Groups& groups, const std::string& code) {
+  std::size_t at = 0;
+  while (at < groups.size() && !sameCode(*groups[at].code, code)) ++at;
+  return at;
+}
+
 // What phase 2 does with one group: put a budget (and perhaps stop), or pass it by.
 struct Decision {
   std::optional<double> budget;
@@ -61,28 +69,59 @@ void BuildingPlan::groupsOf(const std::vector<BoardItem*>& lands,
                             std::vector<GroupFigures>& groups) const {
   groups.clear();
   const Board& board = stats.board();
-  GroupFigures* current = nullptr;
+  const std::string* current = nullptr;
   for (const BoardItem* item : lands) {
     const std::string& code = item->getGroupCode();
     // A group's lands mostly follow each other.
-    if (!current || !sameCode(code, *current->code)) {
-      auto at = std::find_if(groups.begin(), groups.end(),
-                             [&code](const auto& entry) { return sameCode(*entry.code, code); });
-      if (at == groups.end()) {
-        const Board::MinBreakEven& least = board.getMinBreakEven(code);
-        groups.push_back({&code, least.factor, least.count, 0, 0.0,
-                          static_cast<double>(item->getBuildingCost()), 0});
-        at = groups.end() - 1;
+    if (current && sameCode(code, *current)) continue;
+    current = &code;
+    if (indexOf(groups, code) < groups.size()) continue;
+    const Board::MinBreakEven& least = board.getMinBreakEven(code);
+    groups.push_back({&code, least.factor, least.count, item, 0, 0.0, 0.0, 0});
+  }
+}
+
+const std::vector<BuildingPlan::GroupFigures>& BuildingPlan::sortedGroups(
+    const Player& player, const std::vector<BoardItem*>& lands) {
+  SortedGroups& sorted = sortedGroups_.of(stats.board(), &player, stats.game().players.size());
+  if (sorted.counted) return sorted.groups;
+  const std::uint64_t records = stats.board().breakEvenVersion();
+  if (!sorted.known || sorted.breakEvenVersion != records ||
+      sorted.groupOf.size() != lands.size()) {
+    groupsOf(lands, sorted.groups);
+    botmath::sortByValueInPlace(sorted.groups);
+    sorted.groupOf.clear();
+    const std::string* current = nullptr;
+    std::size_t at = 0;
+    for (const BoardItem* item : lands) {
+      const std::string& code = item->getGroupCode();
+      if (!current || !sameCode(code, *current)) {
+        current = &code;
+        at = indexOf(sorted.groups, code);
       }
-      current = &*at;
+      sorted.groupOf.push_back(at);
     }
-    current->homes += item->getBuildingCount();
+    sorted.known = true;
+    sorted.breakEvenVersion = records;
+  }
+  for (GroupFigures& group : sorted.groups) {
+    group.redeem = 0;
+    group.redeemExact = 0;
+    group.homes = 0;
+    group.buildingCost = group.first->getBuildingCost();
+  }
+  for (std::size_t i = 0; i < lands.size(); ++i) {
+    const BoardItem* item = lands[i];
+    GroupFigures& group = sorted.groups[sorted.groupOf[i]];
+    group.homes += item->getBuildingCount();
     if (item->getIsMortgaged()) {
       const double cost = item->getMortgage() * 0.1 + item->getMortgage();
-      current->redeem += botmath::toInt(cost);
-      current->redeemExact += cost;
+      group.redeem += botmath::toInt(cost);
+      group.redeemExact += cost;
     }
   }
+  sorted.counted = true;
+  return sorted.groups;
 }
 
 BuildingBudgets BuildingPlan::calculateBudget4BuildHouse(const Player& player) {
@@ -111,13 +150,7 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
   GroupValues& exposure = exposure_;
   exposure = stats.groupExposure(player);
   botmath::sortByValueInPlace(exposure);
-  SortedGroups& sorted = sortedGroups_.of(stats.board(), &player, stats.game().players.size());
-  if (!sorted.known) {
-    groupsOf(lands, sorted.groups);
-    botmath::sortByValueInPlace(sorted.groups);
-    sorted.known = true;
-  }
-  const std::vector<GroupFigures>& groups = sorted.groups;
+  const std::vector<GroupFigures>& groups = sortedGroups(player, lands);
   const bool single = groups.size() == 1;
   result.reserve(groups.size() + exposure.size());
   double s = 0;
@@ -153,9 +186,8 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
     const std::string& g = *exposure[index].first;
     const int digit = BoardStatistics::groupDigit(g);
     const double p = exposure[index].second;
-    auto found = std::find_if(groups.begin(), groups.end(),
-                              [&g](const GroupFigures& entry) { return sameCode(*entry.code, g); });
-    const GroupFigures* group = found == groups.end() ? nullptr : &*found;
+    const std::size_t at = indexOf(groups, g);
+    const GroupFigures* group = at < groups.size() ? &groups[at] : nullptr;
     // Only complete groups have buildings to count.
     const int h = group ? group->homes : 0;
     const double maxB = BoardStatistics::calculateMaxBudget4House(g, h);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,30 +45,43 @@ class BuildingPlan {
 
  private:
   using GroupFactors = std::vector<std::pair<const std::string*, double>>;
-  // What the budget reads of one complete group, found in one walk of the player's lands: its
-  // lowest break-even factor (`second`, the sort key) and level, the cost of redeeming its
-  // mortgaged lands (whole per land, and exact), its building cost and buildings (those of
-  // getHomeCounts, which counts the same lands).
+  // What the budget reads of one complete group, found in walks of the player's lands: its
+  // lowest break-even factor (`second`, the sort key) and level, its first land, the cost of
+  // redeeming its mortgaged lands (whole per land, and exact), its building cost and
+  // buildings (those of getHomeCounts, which counts the same lands).
   struct GroupFigures {
     const std::string* code;
     double second;
     int count;
+    const BoardItem* first;
     int redeem;
     double redeemExact;
     double buildingCost;
     int homes;
   };
-  // The player's complete groups in the order of their first land, with their figures.
+  // The player's complete groups in the order of their first land, with their break-even and
+  // first land (the figures of buildings and mortgages are sortedGroups').
   void groupsOf(const std::vector<BoardItem*>& lands, std::vector<GroupFigures>& groups) const;
-  // The groups sorted as the budget walks them, kept until the board changes: the budget is
-  // asked before every throw, and the board often stands still from one throw to the next.
+  // The groups sorted as the budget walks them, kept while the player's lands are (they change
+  // only with who owns what or the groups, as getLands does) and the break-even records stay;
+  // the figures of buildings, mortgages and prices are counted again on every other change.
   struct SortedGroups {
     explicit SortedGroups(const Player* owner) : player(owner) {}
-    void forget(bool /*owners*/) { known = false; }
+    void forget(bool owners) {
+      counted = false;
+      if (owners) known = false;
+    }
     const Player* player;
     bool known = false;
+    bool counted = false;
+    std::uint64_t breakEvenVersion = 0;
     std::vector<GroupFigures> groups;
+    // The index in `groups` of each of the player's lands.
+    std::vector<std::size_t> groupOf;
   };
+  // The sorted groups of the player's lands, their figures counted for the board as it stands.
+  const std::vector<GroupFigures>& sortedGroups(const Player& player,
+                                                const std::vector<BoardItem*>& lands);
 
   BoardStatistics& stats;
   // The lists of calculateBudget4BuildHouse and planFor, reused: they run before every throw.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "BotBoard.h"
 #include "host/Random.h"
+#include "model/BreakEven.h"
 
 namespace zk {
 namespace {
@@ -87,6 +89,61 @@ TEST(BuildMemo, ALongLivedComputerBudgetsAsAFreshOne) {
   }
   // The run reaches budgets, not only boards without a complete group.
   EXPECT_GT(budgeted, 50);
+}
+
+// The groups read once stay while the player's lands do; every other change of the board is
+// counted again. Over a run of such changes (buildings, a mortgage, dearer buildings, new
+// break-even records that turn the groups' order round, a square sold and bought back) and
+// several amounts of cash, the computer kept for the whole run budgets as one made afresh.
+TEST(BuildMemo, KeptGroupsFollowEveryChangeOfTheBoard) {
+  test::BotBoard t(2, 150000);
+  ASSERT_TRUE(t.loaded);
+  t.own({1, 3, 11, 13, 14, 37, 39}, 0);
+  Player& player = t.p(0);
+  // Within reach of group 3, and of group 8 past the start.
+  t.p(1).setBoardLocation(5);
+  const auto records = [](double one, double three, double eight) {
+    return std::vector<BreakEven>{BreakEven("1", 90, 45, 30, 20, one, 12, 14),
+                                  BreakEven("3", 90, 45, 30, 20, three, 12, 14),
+                                  BreakEven("8", 90, 45, 30, 20, eight, 12, 14)};
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"as dealt", [] {}},
+      {"two houses on 11", [&] { t.sq(11).setBuildingType(BuildingType::TWOHOUSES); }},
+      {"13 mortgaged", [&] { t.sq(13).setIsMortgaged(true); }},
+      {"group 3 builds dearer",
+       [&] {
+         for (int order : {11, 13, 14}) t.sq(order).setBuildingCost(12500);
+       }},
+      {"records put 8 first", [&] { t.board.setBreakEvenList(records(9, 8, 7)); }},
+      {"records put 1 first", [&] { t.board.setBreakEvenList(records(7, 8, 9)); }},
+      {"a house on 37", [&] { t.sq(37).setBuildingType(BuildingType::ONEHOUSE); }},
+      {"opponent moves near group 8", [&] { t.p(1).setBoardLocation(30); }},
+      {"14 sold", [&] { t.sq(14).setOwner(&t.p(1)); }},
+      {"14 bought back", [&] { t.sq(14).setOwner(&player); }},
+      {"13 redeemed", [&] { t.sq(13).setIsMortgaged(false); }},
+  };
+  int budgeted = 0;
+  for (const Step& step : steps) {
+    step.change();
+    for (int cash : {2000, 30000, 60000, 120000, 400000}) {
+      player.setBudget(cash);
+      BotLogic fresh(t.game);
+      BotLogic::BuildPreparation kept;
+      t.logic.getBuildPreparation(player, kept);
+      BotLogic::BuildPreparation made;
+      fresh.getBuildPreparation(player, made);
+      EXPECT_EQ(describe(kept, t.logic.building.planFor(player, kept.budgets), {}),
+                describe(made, fresh.building.planFor(player, made.budgets), {}))
+          << step.name << ", cash " << cash;
+      if (!made.budgets.empty()) ++budgeted;
+    }
+  }
+  EXPECT_GT(budgeted, 20);
 }
 
 }  // namespace
