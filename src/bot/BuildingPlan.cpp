@@ -147,12 +147,10 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
   const double S = stats.getSumRent(player, maxRentHere);
   if (maxRent) *maxRent = maxRentHere;
   const double R = maxRentHere;
-  GroupValues& exposure = exposure_;
-  exposure = stats.groupExposure(player);
-  botmath::sortByValueInPlace(exposure);
+  // The statistics' buffer, read only after the first phase, which asks them nothing more.
+  const GroupValues& reached = stats.groupExposure(player);
   const std::vector<GroupFigures>& groups = sortedGroups(player, lands);
-  const bool single = groups.size() == 1;
-  result.reserve(groups.size() + exposure.size());
+  result.reserve(groups.size() + reached.size());
   double s = 0;
   // Phase 1 only adds groups, each once: the sum of the budgets runs along.
   double budgeted = 0;
@@ -171,6 +169,12 @@ void BuildingPlan::calculateBudget4BuildHouse(const Player& player, BuildingBudg
       budgeted += budget;
     }
   }
+  // Often no opponent can reach a complete group: the second phase has nothing to walk.
+  if (reached.empty()) return;
+  GroupValues& exposure = exposure_;
+  exposure = reached;
+  botmath::sortByValueInPlace(exposure);
+  const bool single = groups.size() == 1;
 
   // The mortgage reserve is asked once a group gets that far, the rent share only on the
   // branches that read it: many budgets are settled without them.
