@@ -1,6 +1,5 @@
 #include "bot/BotPolicy.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "dealing/GameRules.h"
@@ -44,6 +43,10 @@ void BotPolicy::reset() {
   plan_.clear();
   queue_.clear();
   next_ = 0;
+}
+
+void BotPolicy::enqueue(ActionKind kind, const std::vector<BoardItem*>& squares) {
+  for (const BoardItem* item : squares) queue_.emplace_back(kind, item->getBoardOrder());
 }
 
 std::optional<GameAction> BotPolicy::planned() {
@@ -156,10 +159,8 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       usedMortgage_ = prep_.usedMortgage();
       // Budgets asked on a board nothing has changed since serve the plan as asked anew.
       budgetsCurrent_ = prep_.mortgages.empty() && prep_.redeems.empty();
-      for (const BoardItem* item : prep_.mortgages)
-        queue_.emplace_back(ActionKind::BotMortgage, item->getBoardOrder());
-      for (const BoardItem* item : prep_.redeems)
-        queue_.emplace_back(ActionKind::BotRedeem, item->getBoardOrder());
+      enqueue(ActionKind::BotMortgage, prep_.mortgages);
+      enqueue(ActionKind::BotRedeem, prep_.redeems);
       if (auto next = planned()) return next;
       [[fallthrough]];
     }
@@ -170,19 +171,16 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       budgetsCurrent_ = false;
       logic_.building.planFor(player, prep_.budgets, plan_);
       // The whole plan at once, as its dialog carries it out. Mostly nothing is to be built,
-      // and the action (a large value to set up) is made only when something is.
-      const auto carried = [](const auto& entry) {
+      // and the action (a large value to set up) is made only when something is; one pass
+      // keeps a single copy of the group questions.
+      std::optional<GameAction> build;
+      for (const auto& [item, count] : plan_) {
         // A group left mortgaged (its redemption not covered) carries no building.
-        const auto& [item, count] = entry;
-        return count >= 1 && item->isAllOwner() && !item->isRelatedMortgaged();
-      };
-      const auto first = std::find_if(plan_.begin(), plan_.end(), carried);
-      if (first != plan_.end()) {
-        GameAction build = GameAction::of(ActionKind::BotBuild);
-        for (auto entry = first; entry != plan_.end(); ++entry) {
-          if (carried(*entry))
-            build.plan.emplace_back(entry->first->getBoardOrder(), entry->second);
-        }
+        if (count < 1 || !item->isAllOwner() || item->isRelatedMortgaged()) continue;
+        if (!build) build = GameAction::of(ActionKind::BotBuild);
+        build->plan.emplace_back(item->getBoardOrder(), count);
+      }
+      if (build) {
         built_ = true;
         return build;
       }
@@ -192,9 +190,7 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       phase_ = Phase::Throw;
       if (!built_ && !usedMortgage_) {
         // Nothing was carried out since the budgets were asked: their rent still holds.
-        for (const BoardItem* item : logic_.payment.RemoveMortgage(player, prep_.maxRent)) {
-          queue_.emplace_back(ActionKind::BotRedeem, item->getBoardOrder());
-        }
+        enqueue(ActionKind::BotRedeem, logic_.payment.RemoveMortgage(player, prep_.maxRent));
       }
       if (auto next = planned()) return next;
       [[fallthrough]];

@@ -36,6 +36,9 @@ class BotPolicy {
   std::optional<GameAction> beforeThrow(const GameRules& rules, Player& player);
   std::optional<GameAction> raise(const GameRules& rules, const Player& player);
   std::optional<GameAction> planned();
+  // Queues the action on each square, in order: one copy of the queue's growth for all three
+  // lists.
+  void enqueue(ActionKind kind, const std::vector<BoardItem*>& squares);
 
   enum class Phase { Trade, Prepare, Build, Redeem, Throw };
   BotLogic logic_;

@@ -18,24 +18,12 @@ namespace zk {
 
 namespace {
 
-std::string saleKey(const BoardItem& item) {
-  return "X" + std::to_string(item.getBoardOrder());
+PlanKey saleKey(const BoardItem& item) {
+  return {item.getBoardOrder(), true};
 }
 
-std::string mortgageKey(const BoardItem& item) {
-  return std::to_string(item.getBoardOrder());
-}
-
-// The number of one to three digits from `from` to the end of the key, or -1: read in place,
-// since every plan carried out reads each of its keys.
-int indexIn(const std::string& key, std::size_t from) {
-  if (key.size() <= from || key.size() - from > 3) return -1;
-  int index = 0;
-  for (std::size_t i = from; i < key.size(); ++i) {
-    if (key[i] < '0' || key[i] > '9') return -1;
-    index = index * 10 + (key[i] - '0');
-  }
-  return index;
+PlanKey mortgageKey(const BoardItem& item) {
+  return {item.getBoardOrder(), false};
 }
 
 int redeemCost(const BoardItem& item) {
@@ -44,10 +32,8 @@ int redeemCost(const BoardItem& item) {
 
 }  // namespace
 
-BoardItem* PaymentPlan::planSquare(const std::string& key) const {
-  const int index = indexIn(key, !key.empty() && key[0] == 'X' ? 1 : 0);
-  if (index < 0) return nullptr;
-  return stats.board().getItem(index);
+BoardItem* PaymentPlan::planSquare(PlanKey key) const {
+  return stats.board().getItem(key.square);
 }
 
 std::vector<BoardItem*> PaymentPlan::payRentWithMortgage(const BoardStatistics::SquareValues& map,
@@ -142,7 +128,7 @@ void PaymentPlan::placeSales(const Player& player, const std::string& groupCode,
   std::size_t sincePlaced = 0;
   while (sales > 0 && sincePlaced < squares.size()) {
     BoardItem* square = squares[index];
-    const std::string key = saleKey(*square);
+    const PlanKey key = saleKey(*square);
     const int planned = plan.get(key, 0);
     if (square->getBuildingCount() > planned) {
       plan[key] = planned + 1;
@@ -296,7 +282,7 @@ int PaymentPlan::planProceeds(const Player& player, const PayPlan& plan) const {
   for (const auto& [key, count] : plan) {
     BoardItem* square = planSquare(key);
     if (!square || square->getOwner() != &player) continue;
-    if (key[0] == 'X') {
+    if (key.sale) {
       if (square->getType() != ItemType::LAND) continue;
       const int sold = std::min(count, square->getBuildingCount());
       if (sold > 0) raised = addInt(raised, mulInt(sold, square->getBuildingCost() / 2));

@@ -11,9 +11,16 @@ namespace zk {
 class BoardItem;
 class Player;
 
-// A payment plan: the square's board index in digits → 0 mortgages it; "X" and the index → n
-// sells n buildings of it. Entries are carried out in order.
-using PayPlan = OrderedMap<std::string, int>;
+// A payment plan's key: a square by its board index, for a mortgage (its count 0) or for a
+// sale of buildings (its count the number sold).
+struct PlanKey {
+  int square = -1;
+  bool sale = false;
+  bool operator==(const PlanKey&) const = default;
+};
+
+// A payment plan: entries carried out in order.
+using PayPlan = OrderedMap<PlanKey, int>;
 
 // How the computer player raises money it owes, which mortgaged estates it redeems when money
 // is plentiful, and how it leaves jail.
@@ -48,8 +55,8 @@ class PaymentPlan {
                        std::vector<BoardItem*>& squares) const;
   // The money the plan raises when carried out on the board as it stands.
   int planProceeds(const Player& player, const PayPlan& plan) const;
-  // The square of a plan key (digits, or "X" and digits); none for any other key.
-  BoardItem* planSquare(const std::string& key) const;
+  // The square of a plan key; none for an index off the board.
+  BoardItem* planSquare(PlanKey key) const;
 
  private:
   void placeSales(const Player& player, const std::string& groupCode, int sales, PayPlan& plan);

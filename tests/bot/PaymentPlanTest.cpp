@@ -5,24 +5,43 @@
 namespace zk {
 namespace {
 
-PayPlan planOf(std::initializer_list<std::pair<const char*, int>> entries) {
+PayPlan planOf(std::initializer_list<std::pair<PlanKey, int>> entries) {
   PayPlan plan;
   for (const auto& [key, value] : entries) plan.set(key, value);
   return plan;
 }
 
+PlanKey mortgageOf(int square) {
+  return {square, false};
+}
+
+PlanKey saleOf(int square) {
+  return {square, true};
+}
+
 TEST(PaymentPlan, PlanKeysNameTheirSquares) {
   test::BotBoard t;
   struct Case {
-    const char* key;
+    PlanKey key;
     int square;  // -1: no square
   };
-  for (const Case& c : {Case{"12", 12}, Case{"X12", 12}, Case{"0", 0}, Case{"X007", 7},
-                        Case{"007", 7}, Case{"39", 39}, Case{"X", -1}, Case{"", -1},
-                        Case{"b12", -1}, Case{"1234", -1}, Case{"X1a", -1}, Case{"-1", -1}}) {
+  for (const Case& c : {Case{mortgageOf(12), 12}, Case{saleOf(12), 12}, Case{mortgageOf(0), 0},
+                        Case{saleOf(7), 7}, Case{mortgageOf(39), 39}, Case{saleOf(-1), -1},
+                        Case{mortgageOf(-1), -1}, Case{mortgageOf(1234), -1}}) {
     BoardItem* found = t.logic.payment.planSquare(c.key);
-    EXPECT_EQ(found, c.square < 0 ? nullptr : &t.sq(c.square)) << c.key;
+    EXPECT_EQ(found, c.square < 0 ? nullptr : &t.sq(c.square)) << c.key.square;
   }
+}
+
+// A sale and a mortgage of one square are two entries; the same key set again keeps its place.
+TEST(PaymentPlan, SaleAndMortgageOfASquareAreTwoEntries) {
+  PayPlan plan = planOf({{saleOf(13), 1}, {mortgageOf(13), 0}});
+  plan.set(saleOf(13), 2);
+  EXPECT_EQ(plan.size(), 2u);
+  EXPECT_EQ(plan.front().first, saleOf(13));
+  EXPECT_EQ(plan.get(saleOf(13), -1), 2);
+  EXPECT_EQ(plan.get(mortgageOf(13), -1), 0);
+  EXPECT_FALSE(plan.contains(saleOf(14)));
 }
 
 TEST(PaymentPlan, NoPlanWhileTheBudgetCovers) {
@@ -41,7 +60,8 @@ TEST(PaymentPlan, MortgagesOutsideGroupsFirst) {
   t.sq(6).setMortgage(7000);
   t.sq(11).setMortgage(9000);
   t.p(1).setBudget(8000);
-  EXPECT_EQ(*t.logic.payment.payRent(t.p(1), 20000), planOf({{"1", 0}, {"6", 0}}));
+  EXPECT_EQ(*t.logic.payment.payRent(t.p(1), 20000),
+            planOf({{mortgageOf(1), 0}, {mortgageOf(6), 0}}));
 }
 
 // Group "3" complete with 6 buildings (5000 a sale).
@@ -59,19 +79,21 @@ TEST_F(BuiltGroup, SalesSpreadOverTheGroupMostBuiltFirst) {
             3);
   // The group reads 14, 11, 13 (the last square, then its relations); equal counts keep that
   // order, reversed.
-  EXPECT_EQ(*t.logic.payment.payRent(t.p(1), 12000), planOf({{"X13", 1}, {"X11", 1}, {"X14", 1}}));
+  EXPECT_EQ(*t.logic.payment.payRent(t.p(1), 12000),
+            planOf({{saleOf(13), 1}, {saleOf(11), 1}, {saleOf(14), 1}}));
   t.sq(11).setBuildingType(BuildingType::ONEHOUSE);
   t.sq(14).setBuildingType(BuildingType::THREEHOUSES);
-  EXPECT_EQ(*t.logic.payment.payRent(t.p(1), 12000), planOf({{"X14", 1}, {"X13", 1}, {"X11", 1}}));
+  EXPECT_EQ(*t.logic.payment.payRent(t.p(1), 12000),
+            planOf({{saleOf(14), 1}, {saleOf(13), 1}, {saleOf(11), 1}}));
 }
 
 TEST_F(BuiltGroup, AllSoldThenTheGroupMortgagedAndTheDebtPlanCovers) {
   // 30000 from sales, then 9000 + 9000 + 10000 of mortgages: 58000 covers 40000 after two.
   const auto plan = t.logic.payment.payRent(t.p(1), 40000);
   ASSERT_TRUE(plan);
-  EXPECT_EQ(plan->get("11", -1), 0);
-  EXPECT_EQ(plan->get("13", -1), 0);
-  EXPECT_FALSE(plan->contains("14"));
+  EXPECT_EQ(plan->get(mortgageOf(11), -1), 0);
+  EXPECT_EQ(plan->get(mortgageOf(13), -1), 0);
+  EXPECT_FALSE(plan->contains(mortgageOf(14)));
   EXPECT_GE(t.logic.payment.planProceeds(t.p(1), *plan), 40000);
 }
 
@@ -100,7 +122,7 @@ TEST(PaymentPlan, SalesOnlyOnThePlayersOwnSquares) {
   const auto plan = t.logic.payment.getDebtPlan(t.p(1), 100000);
   ASSERT_TRUE(plan);
   for (const auto& [key, count] : *plan) {
-    EXPECT_EQ(t.logic.payment.planSquare(key)->getOwner(), &t.p(1)) << key;
+    EXPECT_EQ(t.logic.payment.planSquare(key)->getOwner(), &t.p(1)) << key.square;
   }
 }
 

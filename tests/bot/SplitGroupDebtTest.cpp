@@ -69,7 +69,7 @@ TEST(SplitGroup, TheComputersRaisingPlanPaysInOneGo) {
   GameAction raise = GameAction::of(ActionKind::BotRaise);
   for (const auto& [key, count] : *plan) {
     const BoardItem* item = d.t.logic.payment.planSquare(key);
-    ASSERT_TRUE(item) << key;
+    ASSERT_TRUE(item) << key.square;
     raise.plan.emplace_back(item->getBoardOrder(), count);
   }
   ASSERT_TRUE(d.rules.perform(raise));

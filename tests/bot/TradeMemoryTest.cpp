@@ -138,8 +138,8 @@ TEST(BotPreparation, MortgagesNoSquareOfABuiltGroupNorOneMortgagedOrNotItsOwn) {
   t.own({1, 3}, 1, BuildingType::ONEHOUSE).own({11, 21}, 1).own({26}, 1, BuildingType::NONE, true);
   t.own({31}, 2);
   PayPlan plan;
-  for (const char* key : {"X1", "X3"}) plan.set(key, 1);
-  for (const char* key : {"11", "1", "3", "26", "31", "21"}) plan.set(key, 0);
+  for (int square : {1, 3}) plan.set({square, true}, 1);
+  for (int square : {11, 1, 3, 26, 31, 21}) plan.set({square, false}, 0);
   std::vector<BoardItem*> squares;
   const int raised = t.logic.payment.plannedMortgages(t.p(1), plan, squares);
   EXPECT_EQ(squares, (std::vector<BoardItem*>{&t.sq(11), &t.sq(21)}));
