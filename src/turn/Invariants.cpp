@@ -14,8 +14,35 @@ namespace zk {
 
 namespace {
 
-std::string square(const BoardItem& item) {
-  return "square " + std::to_string(item.getBoardOrder());
+// The broken rules are told out of line, so that the checks' common path stays small.
+[[gnu::cold, gnu::noinline]] std::string seatBroken(const Player& player, long long expected) {
+  if (player.getBudget() != expected) {
+    return player.getName() + " has " + std::to_string(player.getBudget()) +
+           " but the payments of the game leave " + std::to_string(expected);
+  }
+  if (!player.isBankrupt() && player.getBudget() < 0) {
+    return player.getName() + " has a negative budget while in the game";
+  }
+  return player.getName() + " stands outside the board";
+}
+
+[[gnu::cold, gnu::noinline]] std::string cardsBroken(int jail, int jailBefore, int all,
+                                                     int allBefore) {
+  if (jail != jailBefore) {
+    return std::to_string(jail) + " jail cards where there were " + std::to_string(jailBefore);
+  }
+  return std::to_string(all) + " cards in the decks and hands where there were " +
+         std::to_string(allBefore);
+}
+
+[[gnu::cold, gnu::noinline]] std::string squareBroken(const BoardItem& item, const char* rule) {
+  return "square " + std::to_string(item.getBoardOrder()) + rule;
+}
+
+[[gnu::cold, gnu::noinline]] std::string stuckBroken(const Player& payer, int owed,
+                                                     long long worth) {
+  return payer.getName() + " owes " + std::to_string(owed) + " and is worth " +
+         std::to_string(worth) + " but can sell and mortgage nothing";
 }
 
 bool isJail(const Card& card) {
@@ -63,27 +90,20 @@ std::string Invariants::check(const Game& game, const TurnState& state) const {
   for (std::size_t seat = 0; seat < game.players.size() && seat < 4; ++seat) {
     const Player& player = *game.players[seat];
     const long long expected = base_[seat] + game.ledger.net(static_cast<int>(seat));
-    if (player.getBudget() != expected) {
-      return player.getName() + " has " + std::to_string(player.getBudget()) +
-             " but the payments of the game leave " + std::to_string(expected);
-    }
-    if (!player.isBankrupt() && player.getBudget() < 0) {
-      return player.getName() + " has a negative budget while in the game";
-    }
-    if (player.getBoardLocation() < 0 || player.getBoardLocation() > 39) {
-      return player.getName() + " stands outside the board";
+    if (player.getBudget() != expected || (!player.isBankrupt() && player.getBudget() < 0) ||
+        player.getBoardLocation() < 0 || player.getBoardLocation() > 39) [[unlikely]] {
+      return seatBroken(player, expected);
     }
   }
   const Cards cards = count(game, &state);
-  if (cards.jail != cards_.jail) {
-    return std::to_string(cards.jail) + " jail cards where there were " +
-           std::to_string(cards_.jail);
+  if (cards.jail != cards_.jail || cards.all != cards_.all) [[unlikely]] {
+    return cardsBroken(cards.jail, cards_.jail, cards.all, cards_.all);
   }
-  if (cards.all != cards_.all) {
-    return std::to_string(cards.all) + " cards in the decks and hands where there were " +
-           std::to_string(cards_.all);
+  if (state.step == Step::PendingPayment) [[unlikely]] {
+    if (const long long worth = unraisable(game, state); worth >= 0) {
+      return stuckBroken(*game.getActivePlayer(), state.payRent, worth);
+    }
   }
-  if (std::string stuck = raisable(game, state); !stuck.empty()) return stuck;
   // The squares' rules read only the squares, the seats and the split groups (which only
   // grow in a game): on the same seats and split groups, a square none of whose figures
   // changed since the rules last held still keeps them.
@@ -95,10 +115,10 @@ std::string Invariants::check(const Game& game, const TurnState& state) const {
   }
   const bool sameGround = now.sameGround(squaresHeld_);
   if (sameGround && now.version == squaresHeld_.version) return "";
-  if (std::string broken = sameGround ? squares(game, &squaresHeld_.version, placesToLook(board))
-                                      : squares(game, nullptr, Board::kEveryPlace);
-      !broken.empty()) {
-    return broken;
+  if (const Broken broken = sameGround ? squares(game, &squaresHeld_.version, placesToLook(board))
+                                       : squares(game, nullptr, Board::kEveryPlace);
+      broken.rule) [[unlikely]] {
+    return squareBroken(*broken.item, broken.rule);
   }
   // Groups change only by a regrouping, so whether they relate both ways is asked once each.
   now.bothWays = sameGround && squaresHeld_.regroupedAt == now.regroupedAt ? squaresHeld_.bothWays
@@ -123,28 +143,29 @@ bool changedSince(const BoardItem& item, std::uint64_t version) {
   return false;
 }
 
-std::string rulesOf(const Game& game, const BoardItem& item) {
+// nullptr when the square keeps its rules, else the rule it breaks.
+const char* rulesOf(const Game& game, const BoardItem& item) {
   const Player* owner = item.getOwner();
   if (owner) {
-    if (!item.isEstate()) return square(item) + " is owned but is no estate";
+    if (!item.isEstate()) return " is owned but is no estate";
     const bool seated = std::any_of(game.players.begin(), game.players.end(),
                                     [owner](const auto& player) { return player.get() == owner; });
-    if (!seated) return square(item) + " is owned by nobody in the game";
+    if (!seated) return " is owned by nobody in the game";
   }
-  if (item.getBuildingType() == BuildingType::NONE) return "";
-  if (item.getType() != ItemType::LAND) return square(item) + " has buildings but is no land";
+  if (item.getBuildingType() == BuildingType::NONE) return nullptr;
+  if (item.getType() != ItemType::LAND) return " has buildings but is no land";
   // A trade may hand over a built estate alone, so a group with buildings need not be whole.
-  if (!owner) return square(item) + " has buildings but no owner";
+  if (!owner) return " has buildings but no owner";
   // A group a trade split while built may be uneven, and a mortgaged square may stand beside
   // a built one: its parts change by bankruptcy, by buying, by each owner's sales and
   // mortgages of its own part, and by trades that join parts again. Every other group is
   // built evenly and mortgaged only bare.
-  if (!game.splitGroups.empty() && game.splitGroups.count(item.getGroupCode())) return "";
-  if (item.isRelatedMortgaged()) return square(item) + " has buildings in a mortgaged group";
+  if (!game.splitGroups.empty() && game.splitGroups.count(item.getGroupCode())) return nullptr;
+  if (item.isRelatedMortgaged()) return " has buildings in a mortgaged group";
   const int spread = static_cast<int>(item.getMaxGroupBuildingType()) -
                      static_cast<int>(item.getMinGroupBuildingType());
-  if (spread > 1) return square(item) + " breaks even building (levels differ by more than one)";
-  return "";
+  if (spread > 1) return " breaks even building (levels differ by more than one)";
+  return nullptr;
 }
 
 }  // namespace
@@ -190,38 +211,36 @@ std::uint64_t Invariants::placesToLook(const Board& board) const {
   return places;
 }
 
-std::string Invariants::squares(const Game& game, const std::uint64_t* since,
-                                std::uint64_t places) {
+Invariants::Broken Invariants::squares(const Game& game, const std::uint64_t* since,
+                                       std::uint64_t places) {
   const auto& items = game.board->getItems();
   if (places == Board::kEveryPlace) {
     for (const auto& item : items) {
       if (since && !changedSince(*item, *since)) continue;
-      if (std::string broken = rulesOf(game, *item); !broken.empty()) return broken;
+      if (const char* rule = rulesOf(game, *item)) return {item.get(), rule};
     }
-    return "";
+    return {};
   }
   // In board order, as the whole walk: the first broken rule told is the same. The places
   // given are those that changed or read a change, so they are looked at without asking.
   for (std::uint64_t left = places; left != 0; left &= left - 1) {
-    const auto place = static_cast<std::size_t>(std::countr_zero(left));
-    if (std::string broken = rulesOf(game, *items[place]); !broken.empty()) return broken;
+    const BoardItem* item = items[static_cast<std::size_t>(std::countr_zero(left))].get();
+    if (const char* rule = rulesOf(game, *item)) return {item, rule};
   }
-  return "";
+  return {};
 }
 
-std::string Invariants::raisable(const Game& game, const TurnState& state) {
-  if (state.step != Step::PendingPayment) return "";
+long long Invariants::unraisable(const Game& game, const TurnState& state) {
   const Player* payer = game.getActivePlayer();
-  if (!payer || payer->getBudget() >= state.payRent) return "";
+  if (!payer || payer->getBudget() >= state.payRent) return -1;
   const long long worth =
       static_cast<long long>(payer->getBudget()) + payer->getPlayerEstatePrice(*game.board);
-  if (worth < state.payRent) return "";
+  if (worth < state.payRent) return -1;
   // Whoever owes what its estates cover has a sale or a mortgage left to make.
   for (const auto& item : game.board->getItems()) {
-    if (item->getOwner() == payer && (item->canSellBuilding() || item->canMortgage())) return "";
+    if (item->getOwner() == payer && (item->canSellBuilding() || item->canMortgage())) return -1;
   }
-  return payer->getName() + " owes " + std::to_string(state.payRent) + " and is worth " +
-         std::to_string(worth) + " but can sell and mortgage nothing";
+  return worth;
 }
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 namespace zk {
 
 class Board;
+class BoardItem;
 class Game;
 class Player;
 struct TurnState;
@@ -34,11 +35,17 @@ class Invariants {
     int all = 0;
   };
   static Cards count(const Game& game, const TurnState* state);
-  static std::string raisable(const Game& game, const TurnState& state);
+  // In a pending payment: the worth of a payer who owes what it covers yet can sell and
+  // mortgage nothing, else -1.
+  static long long unraisable(const Game& game, const TurnState& state);
+  // The first square that breaks its rules and the rule it breaks; no rule when all hold.
+  struct Broken {
+    const BoardItem* item = nullptr;
+    const char* rule = nullptr;
+  };
   // The rules of the squares at the places given; for Board::kEveryPlace of every square or
   // (changedSince) of those whose figures changed after that version.
-  static std::string squares(const Game& game, const std::uint64_t* changedSince,
-                             std::uint64_t places);
+  static Broken squares(const Game& game, const std::uint64_t* changedSince, std::uint64_t places);
   // The places whose squares may have changed since the squares' rules last held: those the
   // board marked and the squares relating to them; every place where that cannot be told.
   std::uint64_t placesToLook(const Board& board) const;

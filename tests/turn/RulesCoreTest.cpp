@@ -287,6 +287,23 @@ const BrokenCase kBroken[] = {
      },
      "mortgaged group"},
     {"a pawn off the board", [](Core& c) { c.player(1).setBoardLocation(40); }, "outside"},
+    {"a debt paid past the budget",
+     [](Core& c) {
+       const int paid = c.player(1).getBudget() + 1;
+       c.player(1).setExpense(paid);
+       c.game().ledger.pay(1, Ledger::kBank, paid);
+     },
+     "negative budget"},
+    // A bankrupt player's negative budget is no fault: the pawn is what is told.
+    {"a bankrupt pawn off the board",
+     [](Core& c) {
+       const int paid = c.player(1).getBudget() + 1;
+       c.player(1).setExpense(paid);
+       c.game().ledger.pay(1, Ledger::kBank, paid);
+       c.player(1).setBankrupt(true);
+       c.player(1).setBoardLocation(-1);
+     },
+     "outside"},
 };
 
 class BrokenGames : public ::testing::TestWithParam<BrokenCase> {};
