@@ -20,8 +20,19 @@ namespace zk {
 
 namespace {
 
+// In place, the order of the rest kept. A plain loop: the library's removal unrolls its
+// search, and a search inside the test unrolled again, into kilobytes of code per list.
+template <typename Drop>
+void eraseWhere(TradePlanner::Squares& list, Drop drop) {
+  std::size_t kept = 0;
+  for (BoardItem* square : list) {
+    if (!drop(square)) list[kept++] = square;
+  }
+  list.resize(kept);
+}
+
 void removeFrom(TradePlanner::Squares& list, const BoardItem* item) {
-  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+  eraseWhere(list, [item](const BoardItem* square) { return square == item; });
 }
 
 int relatedCount(const BoardItem& item) {
@@ -114,13 +125,17 @@ const TradePlanner::Squares& TradePlanner::getSwapItems4Group(const Player& play
   return candidatesOf(player, sortOrderOf(sortType));
 }
 
-const TradePlanner::Squares& TradePlanner::candidatesOf(const Player& player,
-                                                        SortOrder order) const {
+const TradePlanner::Squares& TradePlanner::candidatesOf(const Player& player, SortOrder order,
+                                                        Squares* walked) const {
   SortedCandidates& known = candidates_.of(stats.board(), &player, stats.game().players.size());
   SortedCandidates::Sorted& sorted = known.of(order);
   if (!sorted.fresh) {
     if (!known.walked) {
-      getSwapItems4Group(player, 2, known.wanted);
+      if (walked) {
+        known.wanted.swap(*walked);
+      } else {
+        getSwapItems4Group(player, 2, known.wanted);
+      }
       known.walked = true;
     }
     sorted.squares.assign(known.wanted.begin(), known.wanted.end());
@@ -179,52 +194,76 @@ BoardItem* TradePlanner::getSelectItem4SwapInList(const Squares& list, const Pla
 
 void TradePlanner::RemoveGroupItem4List(Squares& list, const BoardItem& item) {
   const std::string& group = item.getGroupCode();
-  list.erase(std::remove_if(list.begin(), list.end(),
-                            [&group](const BoardItem* square) {
-                              return sameCode(square->getGroupCode(), group);
-                            }),
-             list.end());
+  eraseWhere(list,
+             [&group](const BoardItem* square) { return sameCode(square->getGroupCode(), group); });
 }
 
 void TradePlanner::RemoveSwapItems4List(Squares& list, const Squares& swapItems) {
-  list.erase(std::remove_if(list.begin(), list.end(),
-                            [&swapItems](const BoardItem* square) {
-                              return std::any_of(
-                                  swapItems.begin(), swapItems.end(), [square](const BoardItem* s) {
-                                    return sameCode(s->getGroupCode(), square->getGroupCode());
-                                  });
-                            }),
-             list.end());
+  eraseWhere(list, [&swapItems](const BoardItem* square) {
+    for (const BoardItem* s : swapItems) {
+      if (sameCode(s->getGroupCode(), square->getGroupCode())) return true;
+    }
+    return false;
+  });
 }
 
 std::optional<Swap> TradePlanner::offerSwapItem(Player& player) const {
   const Board& board = stats.board();
   const auto number = static_cast<std::size_t>(player.getPlayerNo());
-  NothingWanted* nothing = number < nothingWanted_.size() ? &nothingWanted_[number] : nullptr;
-  if (nothing && nothing->board == &board && nothing->owners == board.ownershipVersion() &&
-      nothing->player == &player) {
-    return std::nullopt;
+  LastWalk* last = number < lastWalks_.size() ? &lastWalks_[number] : nullptr;
+  const bool known = last && last->board == &board && last->owners == board.ownershipVersion() &&
+                     last->player == &player;
+  if (known && last->nothing) return std::nullopt;
+  // Most changes of ownership leave nothing to ask for: the walk tells so before any list is
+  // kept or sorted, and what it found is kept as it is.
+  Squares* walked = nullptr;
+  if (!known) {
+    walked = &lists_.walked;
+    getSwapItems4Group(player, 2, *walked);
+    if (last) *last = {&board, board.ownershipVersion(), &player, walked->empty()};
+    if (walked->empty()) return std::nullopt;
   }
-  const Squares& candidates = candidatesOf(player, SortOrder::BreakEven);
-  if (candidates.empty()) {
-    if (nothing) *nothing = {&board, board.ownershipVersion(), &player};
-    return std::nullopt;
-  }
+  const Squares& candidates = candidatesOf(player, SortOrder::BreakEven, walked);
   for (BoardItem* candidate : candidates) {
     if (std::optional<Swap> offer = getSwap4Item(player, *candidate, candidates)) return offer;
   }
   return std::nullopt;
 }
 
+int TradePlanner::offerBudget(const Player& player, const BoardItem& swapItem) const {
+  const int c = stats.board().getMinBuildingCountByBreakEven(swapItem.getGroupCode());
+  return std::min(
+      player.getBudget(),
+      std::max(0, stats.getMortgagePriceNotInGroupAVM(player) / 2 + player.getBudget() -
+                      stats.getPossibleBuildingCost4Player(player) -
+                      botmath::toInt(stats.getAvgRent4Dice(player)) -
+                      swapItem.getBuildingCost() * (c - 1) * (relatedCount(swapItem) + 1)));
+}
+
+TradePlanner::Squares& TradePlanner::gatherPool(const SquaresByType& found,
+                                                const std::string& askedGroup,
+                                                const Squares& swapItems,
+                                                const BoardItem* picked) const {
+  Squares& pool = lists_.pool;
+  pool.clear();
+  for (std::size_t type : {4, 6, 5, 7, 8, 9, 1}) {
+    const bool cut = type != 8 && type != 9 && type != 1;
+    for (BoardItem* square : found[type]) {
+      if (!cut || !sameCode(square->getGroupCode(), askedGroup)) pool.push_back(square);
+    }
+  }
+  RemoveSwapItems4List(pool, swapItems);
+  // A square is offered once: every pick leaves the candidates.
+  removeFrom(pool, picked);
+  return pool;
+}
+
 std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapItem,
                                                const Squares& swapItems) const {
   Player* owner = swapItem.getOwner();
   if (!owner) return std::nullopt;
-  Swap swap(&swapItem);
-  swap.setSwapPlayer(&player);
-  swap.setSwapItemOwner(owner);
-  int a = priceFor(player, &swapItem);
-  swap.setItemSwapPrice(a);
+  const int asked = priceFor(player, &swapItem);
+  int a = asked;
   switch (getSwapOfferCount(swapItem, player, a)) {
     case 0:
       if (owner->getType() == PlayerType::USER) a = a * 9 / 10;
@@ -242,21 +281,16 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   }
   const bool hasCard = player.getRorodadCardAmount() >= 1;
   int U = hasCard ? a - RORODAD_VALUE : a;
-  // The money the player can put into the offer: dear to work out (mortgages, building costs,
-  // rents), so worked out only when a comparison needs it. It lies between min(budget, 0) and
-  // the budget, which decide most comparisons alone.
-  std::optional<int> knownW;
+  // The money the player can put into the offer (offerBudget) lies between min(budget, 0) and
+  // the budget, which decide most comparisons alone: it is worked out only when they do not.
+  int knownW = 0;
+  bool hasW = false;
   const auto W = [&] {
-    if (!knownW) {
-      const int c = stats.board().getMinBuildingCountByBreakEven(swapItem.getGroupCode());
-      knownW = std::min(
-          player.getBudget(),
-          std::max(0, stats.getMortgagePriceNotInGroupAVM(player) / 2 + player.getBudget() -
-                          stats.getPossibleBuildingCost4Player(player) -
-                          botmath::toInt(stats.getAvgRent4Dice(player)) -
-                          swapItem.getBuildingCost() * (c - 1) * (relatedCount(swapItem) + 1)));
+    if (!hasW) {
+      knownW = offerBudget(player, swapItem);
+      hasW = true;
     }
-    return *knownW;
+    return knownW;
   };
   const auto WBelow = [&](int amount) {
     if (amount > player.getBudget()) return true;
@@ -269,7 +303,7 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   SquaresByType& byType = lists_.byType;
   const SquaresByType& found = swapItemsByType(player, *owner);
   const std::string& askedGroup = swapItem.getGroupCode();
-  for (std::size_t type : {4, 6, 5, 7}) {
+  for (std::size_t type : {4, 6}) {
     Squares& cut = byType[type];
     cut.clear();
     for (BoardItem* square : found[type]) {
@@ -278,11 +312,6 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   }
   const Squares& P4 = byType[4];
   const Squares& P6 = byType[6];
-  const Squares& P5 = byType[5];
-  const Squares& P7 = byType[7];
-  const Squares& P8 = found[8];
-  const Squares& P9 = found[9];
-  const Squares& P1 = found[1];
   // What the owner wants of the player's: its squares of ownership type 2 for the owner, in
   // the order of the owner's own wanted list (a stable sort of a board-order walk, which
   // keeps that order for any part of it), without a walk of the board for the owner. That
@@ -308,19 +337,17 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
     RemoveGroupItem4List(L2, swapItem);
   }
 
+  // The first pick: from what the owner wants (or else what its rivals want), else from the
+  // player's squares of type 4, then 6. An empty list picks nothing.
   BoardItem* m = nullptr;
   int w = 0;
-  if (!L1.empty()) {
-    m = getSelectItem4SwapInList(L1, *owner, U);
-    if (m) w = swapItem.getPrice() - m->getPrice() + priceFor(*owner, m);
-  } else if (!L2.empty()) {
-    m = getSelectItem4SwapInList(L2, *owner, U);
-    if (m) w = priceFor(*owner, m);
-  }
-  if (!m) {
-    m = getSelectItem4SwapInList(P4, *owner, U);
-    if (!m) m = getSelectItem4SwapInList(P6, *owner, U);
-    if (m) w = priceFor(*owner, m);
+  const Squares& wants = L1.empty() ? L2 : L1;
+  for (const Squares* list : {&wants, &P4, &P6}) {
+    m = getSelectItem4SwapInList(*list, *owner, U);
+    if (!m) continue;
+    w = priceFor(*owner, m);
+    if (list == &L1) w += swapItem.getPrice() - m->getPrice();
+    break;
   }
   int credit = 0;
   if (m) {
@@ -329,20 +356,10 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
   // The squares the rest of the offer is drawn from, gathered on first use: an offer whose
   // first pick covers the price needs none.
   const BoardItem* const picked = m;
-  bool gathered = false;
+  Squares* gathered = nullptr;
   const auto pool = [&]() -> Squares& {
-    Squares& X = lists_.pool;
-    if (!gathered) {
-      X.clear();
-      for (const Squares* from : {&P4, &P6, &P5, &P7, &P8, &P9, &P1}) {
-        X.insert(X.end(), from->begin(), from->end());
-      }
-      RemoveSwapItems4List(X, swapItems);
-      // A square is offered once: every pick leaves the candidates.
-      removeFrom(X, picked);
-      gathered = true;
-    }
-    return X;
+    if (!gathered) gathered = &gatherPool(found, askedGroup, swapItems, picked);
+    return *gathered;
   };
 
   // Most offers fail at the money: the squares go into the offer only once it stands.
@@ -381,6 +398,10 @@ std::optional<Swap> TradePlanner::getSwap4Item(Player& player, BoardItem& swapIt
     }
   }
   if (money < 0 && (owner->getBudget() < -money || money < -20000)) return std::nullopt;
+  Swap swap(&swapItem);
+  swap.setSwapPlayer(&player);
+  swap.setSwapItemOwner(owner);
+  swap.setItemSwapPrice(asked);
   swap.setOfferItems(offered);
   swap.setSwapMoney(money);
   swap.setIsUsedRorodadCard(card);

@@ -53,8 +53,19 @@ class TradePlanner {
 
  private:
   int priceFor(const Player& player, const BoardItem* item) const;
-  // getSwapItems4Group by the order itself: asked before every throw, and mostly empty.
-  const Squares& candidatesOf(const Player& player, SortOrder order) const;
+  // The money the player can put into an offer for the square: dear to work out (mortgages,
+  // building costs, rents), and needed by few offers.
+  int offerBudget(const Player& player, const BoardItem& swapItem) const;
+  // Into lists_.pool: the squares the rest of an offer is drawn from, the player's of the
+  // types 4, 6, 5, 7 outside the asked group, then 8, 9 and 1, none of a group among
+  // swapItems and not the first pick.
+  Squares& gatherPool(const SquaresByType& found, const std::string& askedGroup,
+                      const Squares& swapItems, const BoardItem* picked) const;
+  // getSwapItems4Group by the order itself: asked before every throw, and mostly empty. With
+  // `walked`, the squares the walk found on the board as it stands, taken over (swapped) if
+  // the board's walk is not kept yet.
+  const Squares& candidatesOf(const Player& player, SortOrder order,
+                              Squares* walked = nullptr) const;
   // getSwapItems4Types for the pair, found again only once ownership changed.
   const SquaresByType& swapItemsByType(const Player& player, const Player& owner) const;
   // The ownership types of the squares for the player, reduced to the best one (-1 for none).
@@ -112,19 +123,23 @@ class TradePlanner {
     Squares pool;
     Squares offered;
     Squares bidderLands;
+    // The walk of offerSwapItem, before it is kept.
+    Squares walked;
   };
 
-  // The ownership of the board each player last found nothing to ask for on, by its number:
-  // most throws find nothing, and are then told so without a look at the candidates.
-  struct NothingWanted {
+  // The ownership of the board each player's candidates were last walked on, by its number,
+  // and whether the walk found nothing: most throws find nothing, and are then told so
+  // without a look at the candidates; the others find the walk kept with the candidates.
+  struct LastWalk {
     const Board* board = nullptr;
     std::uint64_t owners = 0;
     const Player* player = nullptr;
+    bool nothing = false;
   };
 
   BoardStatistics& stats;
   const EstateValuation& valuation;
-  mutable std::array<NothingWanted, 9> nothingWanted_{};
+  mutable std::array<LastWalk, 9> lastWalks_{};
   BoardMemo<SortedCandidates> candidates_;
   mutable OfferLists lists_;
   mutable FrontIndex fronts_;

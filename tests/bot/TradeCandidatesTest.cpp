@@ -84,6 +84,64 @@ TEST(TradeCandidates, FollowTheRelationsAfterARegrouping) {
   EXPECT_EQ(got, (std::vector<BoardItem*>{&t.sq(11), &t.sq(13)}));
 }
 
+// The walk an offer makes is kept for the throws after it, and handed to the kept candidates:
+// through buys, trades and bankruptcies, each seat's candidates and offer match those of a
+// planner that has kept nothing, asked twice in each state.
+TEST(TradeCandidates, KeptWalksFollowBuysTradesAndBankruptcies) {
+  test::BotBoard t(3, 150000, "BoardItemWorld");
+  ASSERT_TRUE(t.loaded);
+  std::vector<BoardItem*> estates;
+  for (const auto& item : t.board.getItems()) {
+    if (item->isEstate()) estates.push_back(item.get());
+  }
+  std::mt19937 rng(23);
+  const auto any = [&rng, &estates]() -> BoardItem& { return *estates[rng() % estates.size()]; };
+  int found = 0;
+  for (int step = 0; step < 300; ++step) {
+    switch (rng() % 8) {
+      case 0: {
+        // A trade: two squares change hands between their owners.
+        BoardItem& a = any();
+        BoardItem& b = any();
+        Player* owner = a.getOwner();
+        a.setOwner(b.getOwner());
+        b.setOwner(owner);
+        break;
+      }
+      case 1: {
+        // A bankruptcy: a seat's squares go to the bank or to its creditor.
+        Player& bankrupt = t.p(static_cast<int>(rng() % 3));
+        Player* creditor = rng() % 2 == 0 ? nullptr : &t.p(static_cast<int>(rng() % 3));
+        for (BoardItem* item : estates) {
+          if (item->getOwner() == &bankrupt) item->setOwner(creditor);
+        }
+        break;
+      }
+      default:
+        // A buy.
+        any().setOwner(&t.p(static_cast<int>(rng() % 3)));
+    }
+    BotLogic fresh(t.game);
+    for (int seat = 0; seat < 3; ++seat) {
+      SCOPED_TRACE("step " + std::to_string(step) + " seat " + std::to_string(seat));
+      Player& player = t.p(seat);
+      const std::optional<Swap> want = fresh.trade.offerSwapItem(player);
+      for (int ask = 0; ask < 2; ++ask) {
+        const std::optional<Swap> got = t.logic.trade.offerSwapItem(player);
+        ASSERT_EQ(got.has_value(), want.has_value());
+        if (got) {
+          EXPECT_EQ(got->getSwapItem(), want->getSwapItem());
+        }
+      }
+      EXPECT_EQ(t.logic.trade.getSwapItems4Group(player, "BreakEven"),
+                fresh.trade.getSwapItems4Group(player, "BreakEven"));
+      if (!fresh.trade.getSwapItems4Group(player, "BreakEven").empty()) ++found;
+    }
+  }
+  // The run reaches states with candidates, not only empty walks.
+  EXPECT_GT(found, 50);
+}
+
 // An offer pays only with the player's own squares, also when the planner asked about the same
 // owner before a square of the player's changed hands.
 TEST(TradeOffer, PaysOnlyWithSquaresThePlayerStillOwns) {
