@@ -18,14 +18,31 @@ GameAction on(ActionKind kind, const BoardItem& item, int amount = 0) {
   return action;
 }
 
-TradeOffer offerOf(const Swap& swap) {
-  TradeOffer offer;
+// An action made in place in the optional that carries it out of the policy: returned as it
+// is through choose, it is never moved (a move of so large a value is much code).
+std::optional<GameAction> made(ActionKind kind, int square = -1) {
+  std::optional<GameAction> action(std::in_place);
+  action->kind = kind;
+  action->square = square;
+  return action;
+}
+
+std::optional<GameAction> offerAction(const Swap& swap) {
+  std::optional<GameAction> action = made(ActionKind::OfferTrade);
+  TradeOffer& offer = action->offer;
   offer.square = swap.getSwapItem() ? swap.getSwapItem()->getBoardOrder() : -1;
   offer.money = swap.getSwapMoney();
   offer.rorodad = swap.getIsUsedRorodadCard();
   offer.valuation = swap.getItemSwapPrice();
   for (const BoardItem* item : swap.getOfferItems()) offer.offered.push_back(item->getBoardOrder());
-  return offer;
+  action->square = offer.square;
+  return action;
+}
+
+// Whether the building plan's entry is carried out: a group left mortgaged (its redemption not
+// covered) carries no building.
+bool carried(const BoardItem& item, int count) {
+  return count >= 1 && item.isAllOwner() && !item.isRelatedMortgaged();
 }
 
 }  // namespace
@@ -50,9 +67,17 @@ void BotPolicy::enqueue(ActionKind kind, const std::vector<BoardItem*>& squares)
 }
 
 std::optional<GameAction> BotPolicy::planned() {
-  if (next_ == queue_.size()) return std::nullopt;
   const auto [kind, square] = queue_[next_++];
-  return GameAction::on(kind, square);
+  return made(kind, square);
+}
+
+std::optional<GameAction> BotPolicy::buildAction() const {
+  std::optional<GameAction> build = made(ActionKind::BotBuild);
+  build->plan.reserve(plan_.size());
+  for (const auto& [item, count] : plan_) {
+    if (carried(*item, count)) build->plan.emplace_back(item->getBoardOrder(), count);
+  }
+  return build;
 }
 
 std::optional<GameAction> BotPolicy::choose(const GameRules& rules, int seat) {
@@ -141,16 +166,11 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
     queue_.clear();
     next_ = 0;
   }
-  if (auto next = planned()) return next;
+  if (queued()) return planned();
   switch (phase_) {
     case Phase::Trade: {
       phase_ = Phase::Prepare;
-      if (std::optional<Swap> swap = logic_.trade.offerSwapItem(player)) {
-        GameAction action = GameAction::of(ActionKind::OfferTrade);
-        action.offer = offerOf(*swap);
-        action.square = action.offer.square;
-        return action;
-      }
+      if (std::optional<Swap> swap = logic_.trade.offerSwapItem(player)) return offerAction(*swap);
       [[fallthrough]];
     }
     case Phase::Prepare: {
@@ -161,7 +181,7 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       budgetsCurrent_ = prep_.mortgages.empty() && prep_.redeems.empty();
       enqueue(ActionKind::BotMortgage, prep_.mortgages);
       enqueue(ActionKind::BotRedeem, prep_.redeems);
-      if (auto next = planned()) return next;
+      if (queued()) return planned();
       [[fallthrough]];
     }
     case Phase::Build: {
@@ -171,18 +191,12 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
       budgetsCurrent_ = false;
       logic_.building.planFor(player, prep_.budgets, plan_);
       // The whole plan at once, as its dialog carries it out. Mostly nothing is to be built,
-      // and the action (a large value to set up) is made only when something is; one pass
-      // keeps a single copy of the group questions.
-      std::optional<GameAction> build;
+      // and the action is made only when something is.
       for (const auto& [item, count] : plan_) {
-        // A group left mortgaged (its redemption not covered) carries no building.
-        if (count < 1 || !item->isAllOwner() || item->isRelatedMortgaged()) continue;
-        if (!build) build = GameAction::of(ActionKind::BotBuild);
-        build->plan.emplace_back(item->getBoardOrder(), count);
-      }
-      if (build) {
-        built_ = true;
-        return build;
+        if (carried(*item, count)) {
+          built_ = true;
+          return buildAction();
+        }
       }
       [[fallthrough]];
     }
@@ -192,12 +206,12 @@ std::optional<GameAction> BotPolicy::beforeThrow(const GameRules& rules, Player&
         // Nothing was carried out since the budgets were asked: their rent still holds.
         enqueue(ActionKind::BotRedeem, logic_.payment.RemoveMortgage(player, prep_.maxRent));
       }
-      if (auto next = planned()) return next;
+      if (queued()) return planned();
       [[fallthrough]];
     case Phase::Throw:
-      return GameAction::of(ActionKind::Roll);
+      break;
   }
-  return GameAction::of(ActionKind::Roll);
+  return made(ActionKind::Roll);
 }
 
 }  // namespace zk

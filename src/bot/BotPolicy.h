@@ -35,7 +35,11 @@ class BotPolicy {
  private:
   std::optional<GameAction> beforeThrow(const GameRules& rules, Player& player);
   std::optional<GameAction> raise(const GameRules& rules, const Player& player);
+  bool queued() const { return next_ < queue_.size(); }
+  // The next queued action; only while one is queued.
   std::optional<GameAction> planned();
+  // The build action of the plan's carried entries: out of line, as most throws build nothing.
+  [[gnu::noinline]] std::optional<GameAction> buildAction() const;
   // Queues the action on each square, in order: one copy of the queue's growth for all three
   // lists.
   void enqueue(ActionKind kind, const std::vector<BoardItem*>& squares);
