@@ -35,10 +35,8 @@ class BoardMemo {
  private:
   Figures& find(const Board& board, const Player* player, std::size_t players) const {
     if (&board != board_ || board.stateVersion() != version_) {
-      if (&board != board_ || slots_.size() > players + 1) {
-        slots_.clear();
-        byNumber_.fill(nullptr);
-      }
+      if (&board != board_ || slots_.size() > players + 1) [[unlikely]]
+        startAfresh();
       const bool owners = &board != board_ || board.ownershipVersion() != owners_;
       for (auto& figures : slots_) figures->forget(owners);
       board_ = &board;
@@ -49,7 +47,18 @@ class BoardMemo {
     // only on a miss.
     const auto number = static_cast<std::size_t>(player ? player->getPlayerNo() : 0);
     Figures** quick = number < byNumber_.size() ? &byNumber_[number] : nullptr;
-    if (quick && *quick && (*quick)->player == player) return **quick;
+    if (quick && *quick && (*quick)->player == player) [[likely]]
+      return **quick;
+    return slotOf(player, quick);
+  }
+
+  // The two rare steps of find, out of line: they hold the figures' constructor and
+  // destructor, far larger than the common path.
+  [[gnu::noinline]] void startAfresh() const {
+    slots_.clear();
+    byNumber_.fill(nullptr);
+  }
+  [[gnu::noinline]] Figures& slotOf(const Player* player, Figures** quick) const {
     Figures* found = nullptr;
     for (auto& figures : slots_) {
       if (figures->player == player) {
@@ -76,7 +85,8 @@ class BoardMemo {
 template <typename Figures, typename T, typename Compute>
 const T& remembered(Figures& figures, typename Figures::Figure figure, T Figures::*slot,
                     Compute compute) {
-  if (!figures.has(figure)) {
+  // Most asks find the figure kept: its computation is placed off the common path.
+  if (!figures.has(figure)) [[unlikely]] {
     figures.*slot = compute();
     figures.mark(figure);
   }
@@ -87,7 +97,7 @@ const T& remembered(Figures& figures, typename Figures::Figure figure, T Figures
 // the buffer of the last state, which saves an allocation per figure and change.
 template <typename Figures, typename T, typename Fill>
 const T& refilled(Figures& figures, typename Figures::Figure figure, T Figures::*slot, Fill fill) {
-  if (!figures.has(figure)) {
+  if (!figures.has(figure)) [[unlikely]] {
     T& out = figures.*slot;
     out.clear();
     fill(out);

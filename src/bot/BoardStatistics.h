@@ -198,6 +198,8 @@ class BoardStatistics {
   std::uint64_t placesOf(const Player& player) const { return ownedFigures(player).places; }
   // The lands of groupExposure (HoldingFigures::lands).
   const HoldingFigures& exposureLands(const Player& player) const;
+  // Its figures worked out again from the lands, out of line: most asks find them as they were.
+  void workOutExposureLands(HoldingFigures& kept, const Squares& lands) const;
   // The largest building rent (raiseMaxRent) of the squares at the distances in `built`
   // (SquareTable::ahead bits of built squares) from the position.
   int maxRentAhead(const SquareTable& table, int position, std::uint64_t built) const;

@@ -96,7 +96,12 @@ const HoldingFigures& BoardStatistics::exposureLands(const Player& player) const
   // worked out again only when they or the groups changed.
   const Squares& lands = getLands(player);
   kept.landsKnown = true;
-  if (kept.landsRegroupedAt == board().regroupedAt() && kept.landsFrom == lands) return kept;
+  if (kept.landsRegroupedAt != board().regroupedAt() || kept.landsFrom != lands) [[unlikely]]
+    workOutExposureLands(kept, lands);
+  return kept;
+}
+
+void BoardStatistics::workOutExposureLands(HoldingFigures& kept, const Squares& lands) const {
   kept.landsRegroupedAt = board().regroupedAt();
   kept.landsFrom = lands;
   kept.lands.clear();
@@ -126,7 +131,6 @@ const HoldingFigures& BoardStatistics::exposureLands(const Player& player) const
     land.wrapCode = codeOf(wrap);
     kept.lands.push_back(land);
   }
-  return kept;
 }
 
 const BoardStatistics::GroupWeights& BoardStatistics::groupExposure(const Player& player) {

@@ -38,6 +38,11 @@ std::uint64_t codeKey(const std::string& code) {
   return key;
 }
 
+// The digit of a one-digit code, else -1.
+int digitOf(const std::string& code) {
+  return code.size() == 1 && code[0] >= '0' && code[0] <= '9' ? code[0] - '0' : -1;
+}
+
 }  // namespace
 
 namespace {
@@ -82,7 +87,22 @@ std::optional<std::vector<BoardItem*>> Board::getGroupItems(const std::string& g
 }
 
 const std::optional<std::vector<BoardItem*>>& Board::groupOf(const std::string& groupCode) const {
+  const int digit = digitOf(groupCode);
+  if (digit >= 0) {
+    if (const GroupAsked* asked = groupByDigit_[static_cast<std::size_t>(digit)]) [[likely]]
+      return asked->items;
+  }
+  return askGroup(groupCode);
+}
+
+void Board::forgetGroups() {
+  groupsAsked_.clear();
+  groupByDigit_.fill(nullptr);
+}
+
+const std::optional<std::vector<BoardItem*>>& Board::askGroup(const std::string& groupCode) const {
   const std::uint64_t key = codeKey(groupCode);
+  const int digit = digitOf(groupCode);
   for (const GroupAsked& asked : groupsAsked_) {
     if (asked.key == key && (key != kLongCode || asked.code == groupCode)) return asked.items;
   }
@@ -102,6 +122,7 @@ const std::optional<std::vector<BoardItem*>>& Board::groupOf(const std::string& 
     }
   }
   groupsAsked_.push_back({key, groupCode, std::move(group)});
+  if (digit >= 0) groupByDigit_[static_cast<std::size_t>(digit)] = &groupsAsked_.back();
   return groupsAsked_.back().items;
 }
 
@@ -255,6 +276,10 @@ void Board::copySquaresAndDecks(Board& board) const {
   board.copiedFrom_ = this;
   board.replay(chanceReading_, board.chances);
   board.replay(chestReading_, board.chests);
+  // The copy's squares read as these do, owners, levels, mortgages and relations alike (one to
+  // one onto the copies), so this board's table is the copy's without working it out anew.
+  // (Where this board's marks could miss a reader, its table is all marked, and so the copy's.)
+  board.table_ = squareTable();
 }
 
 bool Board::setChanceCards(const std::string& is1) {
@@ -342,6 +367,15 @@ double Board::getAvgBreakEvenFactor(const std::string& groupCode) const {
 }
 
 const Board::BreakEvenAsked& Board::breakEvenOf(const std::string& groupCode) const {
+  const int digit = digitOf(groupCode);
+  if (digit >= 0) {
+    if (const BreakEvenAsked* asked = breakEvenByDigit_[static_cast<std::size_t>(digit)]) [[likely]]
+      return *asked;
+  }
+  return askBreakEven(groupCode);
+}
+
+const Board::BreakEvenAsked& Board::askBreakEven(const std::string& groupCode) const {
   const std::uint64_t key = codeKey(groupCode);
   for (const BreakEvenAsked& asked : breakEvenAsked_) {
     if (asked.key == key && (key != kLongCode || asked.code == groupCode)) return asked;
@@ -358,6 +392,8 @@ const Board::BreakEvenAsked& Board::breakEvenOf(const std::string& groupCode) co
     }
   }
   breakEvenAsked_.push_back(std::move(asked));
+  if (const int digit = digitOf(groupCode); digit >= 0)
+    breakEvenByDigit_[static_cast<std::size_t>(digit)] = &breakEvenAsked_.back();
   return breakEvenAsked_.back();
 }
 

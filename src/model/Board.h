@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <deque>
@@ -83,7 +84,7 @@ class Board {
   void noteRegrouping() {
     noteOwnershipChange();
     regroupedAt_ = version;
-    if (!groupsAsked_.empty()) groupsAsked_.clear();
+    if (!groupsAsked_.empty()) forgetGroups();
     table_.markAll();
     changedPlaces_ = kEveryPlace;
   }
@@ -215,10 +216,16 @@ class Board {
   void markReaders(const BoardItem& item);
   const BreakEvenAsked& breakEvenOf(const std::string& groupCode) const;
   const std::optional<std::vector<BoardItem*>>& groupOf(const std::string& groupCode) const;
+  // The searches behind the two above, once per code and change: out of line, so that the
+  // answers by digit stay small.
+  const BreakEvenAsked& askBreakEven(const std::string& groupCode) const;
+  const std::optional<std::vector<BoardItem*>>& askGroup(const std::string& groupCode) const;
+  void forgetGroups();
   void breakEvenChanged() {
     noteChange();
     ++breakEvenVersion_;
     breakEvenAsked_.clear();
+    breakEvenByDigit_.fill(nullptr);
   }
   std::optional<std::string> readDefinition(const std::string& path) const;
   bool reject(const std::string& path, const std::string& reason) const;
@@ -269,14 +276,19 @@ class Board {
   const Board* copiedFrom_ = nullptr;
   // The per-group answers the computer player asks for again and again: they change only
   // with the squares' groups and with the break-even records, and are dropped then.
-  // (A deque: the lists handed out stay where they are while other groups are asked for.)
+  // (Deques: the answers handed out stay where they are while other groups are asked for.)
   struct GroupAsked {
     std::uint64_t key;
     std::string code;
     std::optional<std::vector<BoardItem*>> items;
   };
   mutable std::deque<GroupAsked> groupsAsked_;
-  mutable std::vector<BreakEvenAsked> breakEvenAsked_;
+  mutable std::deque<BreakEvenAsked> breakEvenAsked_;
+  // The entries above of the one-digit codes ("0" … "9", the land groups), by the digit:
+  // set when an entry is made and dropped with the entries, so each points at the entry a
+  // search by code finds.
+  mutable std::array<const GroupAsked*, 10> groupByDigit_{};
+  mutable std::array<const BreakEvenAsked*, 10> breakEvenByDigit_{};
   mutable SquareTable table_;
 };
 

@@ -111,6 +111,40 @@ TEST_F(BoardTest, GroupItemsFollowEveryRegrouping) {
   EXPECT_FALSE(t.board.getGroupItems("G")) << "the squares replaced";
 }
 
+// One-digit codes, the land groups, are answered by their digit: every regrouping must show in
+// the next answer, and a code that only starts with the digit is a group of its own.
+TEST_F(BoardTest, OneDigitGroupsFollowEveryRegrouping) {
+  BoardItem& one = t.add(ItemType::LAND, "1");
+  BoardItem& two = t.add(ItemType::LAND, "1");
+  BoardItem& ten = t.add(ItemType::LAND, "10");
+  test::ModelTestBoard::relate({&one, &two});
+  struct Ask {
+    const char* code;
+    std::vector<BoardItem*> group;  // empty: none
+  };
+  auto check = [this](const std::vector<Ask>& asks, const char* after) {
+    for (int round = 0; round < 2; ++round) {
+      for (const Ask& ask : asks) {
+        const auto& group = t.board.groupItems(ask.code);
+        if (ask.group.empty()) {
+          EXPECT_FALSE(group) << ask.code << " after " << after;
+        } else {
+          ASSERT_TRUE(group) << ask.code << " after " << after;
+          EXPECT_EQ(*group, ask.group) << ask.code << " after " << after;
+          EXPECT_EQ(*t.board.getGroupItems(ask.code), ask.group) << "the copy agrees";
+        }
+      }
+    }
+  };
+  check({{"1", {&two, &one}}, {"10", {&ten}}, {"2", {}}, {"0", {}}}, "reading");
+  two.setGroupCode("2");
+  check({{"1", {&one, &two}}, {"2", {&two, &one}}, {"10", {&ten}}}, "a code changed");
+  ten.setGroupCode("1");
+  check({{"1", {&ten}}, {"10", {}}}, "a code changed to a digit");
+  t.board.setItems({});
+  check({{"1", {}}, {"2", {}}}, "the squares replaced");
+}
+
 // The kept list handed out without a copy is the one a copy gives, and it stays in place
 // while the other groups are asked for.
 TEST_F(BoardTest, AGroupHandedOutUncopiedStaysWhileOtherGroupsAreAsked) {
@@ -334,6 +368,27 @@ TEST_F(BreakEvenTest, RecordsOfCodesAlikeStayApart) {
     EXPECT_EQ(t.board.getBreakEvenFactor("G", RentalType::HOTEL), 8);
     EXPECT_EQ(t.board.getBreakEvenFactor("G1", RentalType::HOTEL), 0);
   }
+}
+
+// One-digit codes are answered by their digit, from the records held now.
+TEST_F(BreakEvenTest, OneDigitRecordsFollowNewRecords) {
+  t.board.setBreakEvenList(
+      {BreakEven("1", 1, 1, 9, 8, 7, 6, 5), BreakEven("10", 1, 1, 1, 1, 1, 1, 1)});
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(t.board.getMinBreakEvenFactor("1"), 5);
+    EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("1"), 5);
+    EXPECT_EQ(t.board.getMinBreakEvenFactor("10"), 1) << "a code that starts with the digit";
+    EXPECT_EQ(t.board.getMinBreakEvenFactor("2"), 1000) << "no record";
+  }
+  t.board.setBreakEvenList(
+      {BreakEven("1", 1, 1, 3, 8, 7, 6, 5), BreakEven("2", 1, 1, 4, 4, 4, 4, 4)});
+  EXPECT_EQ(t.board.getMinBreakEvenFactor("1"), 3) << "the records now held";
+  EXPECT_EQ(t.board.getMinBuildingCountByBreakEven("1"), 1);
+  EXPECT_EQ(t.board.getBreakEvenFactor("2", RentalType::HOTEL), 4);
+  EXPECT_EQ(t.board.getMinBreakEvenFactor("10"), 1000);
+  test::ModelTestBoard copy;
+  t.board.copyTo(copy.board);
+  EXPECT_EQ(copy.board.getMinBreakEvenFactor("1"), 3) << "a copy answers from its records";
 }
 
 TEST_F(BreakEvenTest, GroupWithoutARecord) {

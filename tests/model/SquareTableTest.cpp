@@ -174,6 +174,36 @@ TEST(SquareTable, ACopyForANewGameReadsTheCopiedSquares) {
   EXPECT_EQ(copy.squareTable().entries()[9].owner, nullptr);
 }
 
+// A copy takes the table of the board it copies: it reads as worked out afresh whatever that
+// board holds, and it follows the copy's own changes after.
+TEST(SquareTable, ACopyOfAPlayedBoardReadsAsAFreshTable) {
+  ShippedBoard source;
+  ASSERT_TRUE(source.loaded);
+  ownGroup(source);
+  source.sq(9).improveItemBuilding4Bot(2);
+  source.sq(5).buyItem(source.p(1));
+  source.sq(15).buyItem(source.p(1));
+  source.sq(15).mortgageItem(source.p(1));
+  source.sq(12).buyItem(source.p(2));
+  ASSERT_EQ(misread(source.board), "");
+  // A change the source's table has not read yet.
+  source.sq(8).improveItemBuilding4Bot(1);
+  ShippedBoard played;
+  Board copy(played.files, played.random, played.log);
+  source.board.copyTo(copy);
+  EXPECT_EQ(misread(copy), "") << "first copy";
+  copy.getItem(8)->setOwner(nullptr);
+  copy.getItem(28)->buyItem(played.p(0));
+  EXPECT_EQ(misread(copy), "") << "changes after the copy";
+  source.sq(9).destroyItemBuilding4Bot(2);
+  ASSERT_TRUE(source.board.copyOnto(copy));
+  EXPECT_EQ(misread(copy), "") << "laid again";
+  EXPECT_EQ(copy.squareTable().entries()[9].level(), BuildingType::NONE);
+  EXPECT_EQ(copy.squareTable().entries()[8].level(), BuildingType::ONEHOUSE);
+  copy.getItem(6)->mortgageItem4Bot(source.p(0));
+  EXPECT_EQ(misread(copy), "") << "a change after laying again";
+}
+
 // A seeded run of many changes of every kind a game makes, the table read after each.
 TEST(SquareTable, FollowsALongRunOfChanges) {
   ShippedBoard t;
