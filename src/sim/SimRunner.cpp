@@ -16,6 +16,7 @@
 #include "host/Host.h"
 #include "model/Board.h"
 #include "save/BackupManager.h"
+#include "sim/SimFailure.h"
 #include "sim/SimTally.h"
 #include "start/GamePrefs.h"
 #include "turn/Invariants.h"
@@ -52,11 +53,6 @@ HostOptions simHost(const std::string& dataDir) {
   const char* assets = std::getenv("ZELKARO_ASSETS");
   options.assetDir = assets && *assets ? assets : ZK_ASSET_DIR;
   return options;
-}
-
-std::string where(std::uint64_t seed, std::uint64_t steps, const std::string& action) {
-  return " (seed " + std::to_string(seed) + ", step " + std::to_string(steps) + ", after \"" +
-         action + "\")";
 }
 
 }  // namespace
@@ -273,11 +269,8 @@ class GameRunner::Runner {
     const bool computer = !state.shown() && playedByComputer(*table.game, seat);
     const std::optional<GameAction> chosen =
         computer ? table.bots->choose(rules, seat) : d.person.choose(rules);
-    if (!chosen) {
-      result.stalled = true;
-      result.failure = std::string("stall: step ") + toString(state.step) + ", no action allowed" +
-                       where(seed, d.steps, "");
-      return false;
+    if (!chosen) [[unlikely]] {
+      return noAction(result, state.step, seed, d.steps);
     }
     return carryOut<false>(table, d, result, seed, *chosen, computer);
   }
@@ -310,33 +303,34 @@ class GameRunner::Runner {
       d.person.offered();
       d.moneyShown = between && action.kind != ActionKind::OfferTrade;
     }
-    if (!outcome) {
-      result.failure = std::string("refused: ") + outcome.refused + " at step " +
-                       toString(state.step) + where(seed, d.steps, action.describe());
-      return false;
+    if (!outcome) [[unlikely]] {
+      return refused(result, outcome.refused, state.step, seed, d.steps, action);
     }
     if (isThrow && !computer) d.person.thrown();
     // A computer player's raising plan covers whatever its worth covers: it pays at once.
-    if (!kOnly && action.kind == ActionKind::BotRaise &&
-        rules.state().step == Step::PendingPayment) {
-      result.failure = std::string("the raising plan left the debt unpaid") +
-                       where(seed, d.steps, action.describe());
-      return false;
+    if (!kOnly && action.kind == ActionKind::BotRaise && rules.state().step == Step::PendingPayment)
+        [[unlikely]] {
+      return failed(result, "the raising plan left the debt unpaid", seed, d.steps, action);
     }
     if (wantsCheck(isThrow)) {
       std::string broken = table.invariants->check(*table.game, rules.state());
-      if (!broken.empty()) {
-        result.failure = broken + where(seed, d.steps, action.describe());
-        return false;
+      if (!broken.empty()) [[unlikely]] {
+        return failed(result, broken, seed, d.steps, action);
       }
     }
-    if (options_.saveEvery > 0 && d.steps % options_.saveEvery == 0) {
-      if (std::string broken = saveAndResume(table, result.events); !broken.empty()) {
-        result.failure = broken + where(seed, d.steps, action.describe());
-        return false;
-      }
-      listen(table, result);
+    if (options_.saveEvery > 0 && d.steps % options_.saveEvery == 0) [[unlikely]] {
+      return saveAndGoOn(table, d, result, seed, action);
     }
+    return true;
+  }
+
+  // The save and resume every saveEvery steps, out of the common path of carryOut.
+  [[gnu::noinline]] bool saveAndGoOn(Table& table, const Driving& d, GameResult& result,
+                                     std::uint64_t seed, const GameAction& action) {
+    if (std::string broken = saveAndResume(table, result.events); !broken.empty()) {
+      return failed(result, broken, seed, d.steps, action);
+    }
+    listen(table, result);
     return true;
   }
 

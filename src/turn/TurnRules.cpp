@@ -255,10 +255,9 @@ void TurnRules::movePoliceSprite(JailReason why) {
 void TurnRules::setNextOrder() {
   state.moveValue = 0;
   Player& player = active();
-  if (player.isBankrupt()) {
-    nextPlayer();
-  } else if (!state.isDouble()) {
-    player.setDoubleDiceCount(0);
+  // A bankrupt player's turn passes whatever the dice; doubles keep anyone else's.
+  if (player.isBankrupt() || !state.isDouble()) {
+    if (!player.isBankrupt()) player.setDoubleDiceCount(0);
     nextPlayer();
   }
   // A jailed player chooses before the throw: a person in the jail dialog, a computer player
