@@ -11,9 +11,14 @@ std::string where(std::uint64_t seed, std::uint64_t steps, const std::string& ac
 }
 
 bool failed(GameResult& result, const std::string& why, std::uint64_t seed, std::uint64_t steps,
-            const GameAction& action) {
-  result.failure = why + where(seed, steps, action.describe());
+            const std::string& after) {
+  result.failure = why + where(seed, steps, after);
   return false;
+}
+
+bool failed(GameResult& result, const std::string& why, std::uint64_t seed, std::uint64_t steps,
+            const GameAction& action) {
+  return failed(result, why, seed, steps, action.describe());
 }
 
 bool refused(GameResult& result, const char* why, Step step, std::uint64_t seed,
@@ -22,11 +27,11 @@ bool refused(GameResult& result, const char* why, Step step, std::uint64_t seed,
                 action);
 }
 
-bool noAction(GameResult& result, Step step, std::uint64_t seed, std::uint64_t steps) {
+bool noAction(GameResult& result, Step step, std::uint64_t seed, std::uint64_t steps,
+              const std::string& after) {
   result.stalled = true;
-  result.failure =
-      std::string("stall: step ") + toString(step) + ", no action allowed" + where(seed, steps, "");
-  return false;
+  return failed(result, std::string("stall: step ") + toString(step) + ", no action allowed", seed,
+                steps, after);
 }
 
 }  // namespace zk

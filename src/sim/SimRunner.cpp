@@ -404,7 +404,7 @@ class GameRunner::Runner {
       if (wantsCheck(throws() != thrown)) {
         std::string broken = invariants.check(*creator.myGame, scene.rules().state());
         if (!broken.empty()) {
-          result.failure = broken + where(seed, steps, driver.lastAction());
+          failed(result, broken, seed, steps, driver.lastAction());
           break;
         }
       }
@@ -414,9 +414,7 @@ class GameRunner::Runner {
         break;
       }
       if (step == PersonDriver::Step::Stalled) {
-        result.stalled = true;
-        result.failure = std::string("stall: step ") + toString(scene.rules().state().step) +
-                         ", no action allowed" + where(seed, steps, driver.lastAction());
+        noAction(result, scene.rules().state().step, seed, steps, driver.lastAction());
         break;
       }
       // A driver that clicks at random may wander without throwing: the steps are capped too.
