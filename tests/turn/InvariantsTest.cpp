@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -9,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "../start/NewGamePrefs.h"
+#include "RulesTable.h"
 #include "bot/BotPolicy.h"
 #include "dealing/GameRules.h"
-#include "host/Host.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "start/Game.h"
-#include "start/GameBoardCreator.h"
 #include "turn/Invariants.h"
 
 namespace zk::test {
@@ -26,36 +23,27 @@ namespace {
 // buys, builds, mortgages, trades and goes bankrupt as the simulator's games do.
 class BotTable {
  public:
-  BotTable(int players, std::uint64_t seed)
-      : host_(Host::testOptions(std::filesystem::temp_directory_path().string(), seed)),
-        board_(host_.files, host_.random, host_.log) {
-    Preferences& prefs = host_.prefs;
-    newGamePrefs(prefs, players, 1, false);
-    error_ = GameBoardCreator::newGame(game_, board_, prefs, host_.random);
-    game_.getPlayer(0)->setType(PlayerType::BOT);
-    rules_ = std::make_unique<GameRules>(game_, host_.random);
-    bots_ = std::make_unique<BotPolicy>(game_);
-    rules_->turn.begin();
+  BotTable(int players, std::uint64_t seed) : t_(players, 1, false, seed) {
+    t_.game.getPlayer(0)->setType(PlayerType::BOT);
+    bots_ = std::make_unique<BotPolicy>(t_.game);
+    t_.rules->turn.begin();
   }
 
   // One step of whoever acts; false once the game is over or no action is left.
   bool step() {
-    if (rules_->state().gameOver()) return false;
-    const std::optional<GameAction> chosen = bots_->choose(*rules_, rules_->actor());
-    return chosen && rules_->perform(*chosen);
+    GameRules& rules = *t_.rules;
+    if (rules.state().gameOver()) return false;
+    const std::optional<GameAction> chosen = bots_->choose(rules, rules.actor());
+    return chosen && rules.perform(*chosen);
   }
 
-  const std::string& error() const { return error_; }
-  Game& game() { return game_; }
-  Board& board() { return board_; }
-  const TurnState& state() { return rules_->state(); }
+  const std::string& error() const { return t_.error; }
+  Game& game() { return t_.game; }
+  Board& board() { return t_.board; }
+  const TurnState& state() { return t_.rules->state(); }
 
  private:
-  Host host_;
-  Board board_;
-  Game game_;
-  std::string error_;
-  std::unique_ptr<GameRules> rules_;
+  RulesTable t_;
   std::unique_ptr<BotPolicy> bots_;
 };
 

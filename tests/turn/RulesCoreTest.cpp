@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "../start/NewGamePrefs.h"
+#include "RulesTable.h"
 #include "ScenarioFixture.h"
 #include "bot/PersonPolicy.h"
 #include "dealing/GameRules.h"
-#include "host/Host.h"
 #include "model/Board.h"
 #include "model/BoardItem.h"
 #include "start/Game.h"
-#include "start/GameBoardCreator.h"
 #include "turn/Invariants.h"
 
 namespace zk::test {
@@ -23,46 +19,36 @@ namespace {
 // A game of persons on the world board driven through the rules alone: no scene, no view.
 class Core {
  public:
-  explicit Core(int players = 2, std::uint64_t seed = 7)
-      : host_(Host::testOptions(std::filesystem::temp_directory_path().string(), seed)),
-        board_(host_.files, host_.random, host_.log) {
-    Preferences& prefs = host_.prefs;
-    newGamePrefs(prefs, players, 0, true);
-    error_ = GameBoardCreator::newGame(game_, board_, prefs, host_.random);
-    rules_ = std::make_unique<GameRules>(game_, host_.random);
-    rules_->events().setEnabled(true);
-    rules_->turn.begin();
+  explicit Core(int players = 2, std::uint64_t seed = 7) : t_(players, 0, true, seed) {
+    t_.rules->events().setEnabled(true);
+    t_.rules->turn.begin();
   }
 
-  GameRules& rules() { return *rules_; }
-  const TurnState& state() { return rules_->state(); }
-  Game& game() { return game_; }
-  Board& board() { return board_; }
-  Player& player(int seat) { return *game_.getPlayer(seat); }
-  const std::string& error() const { return error_; }
+  GameRules& rules() { return *t_.rules; }
+  const TurnState& state() { return t_.rules->state(); }
+  Game& game() { return t_.game; }
+  Board& board() { return t_.board; }
+  Player& player(int seat) { return *t_.game.getPlayer(seat); }
+  const std::string& error() const { return t_.error; }
 
   // The first square of that kind from square 5 on, so that a throw of 5 onto it passes no
   // start square.
   int first(ItemType type) {
-    for (const auto& item : board_.getItems()) {
+    for (const auto& item : t_.board.getItems()) {
       if (item->getType() == type && item->getBoardOrder() >= 5) return item->getBoardOrder();
     }
     return -1;
   }
   // The active player throws 2 and 3 onto the square and the game runs on to its landing.
   void landOn(int square) {
-    player(game_.activePlayer).setBoardLocation(square - 5);
-    rules_->turn.loadDice(1, 2);
-    ASSERT_TRUE(rules_->roll());
-    while (state().shown() && state().step != Step::Paying) ASSERT_TRUE(rules_->acknowledge());
+    player(t_.game.activePlayer).setBoardLocation(square - 5);
+    t_.rules->turn.loadDice(1, 2);
+    ASSERT_TRUE(t_.rules->roll());
+    while (state().shown() && state().step != Step::Paying) ASSERT_TRUE(t_.rules->acknowledge());
   }
 
  private:
-  Host host_;
-  Board board_;
-  Game game_;
-  std::string error_;
-  std::unique_ptr<GameRules> rules_;
+  RulesTable t_;
 };
 
 // What an action may change: where the turn stands and everyone's money and estates.

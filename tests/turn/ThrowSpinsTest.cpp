@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <utility>
 
-#include "../start/NewGamePrefs.h"
+#include "RulesTable.h"
 #include "bot/PersonPolicy.h"
 #include "dealing/GameRules.h"
-#include "host/Host.h"
 #include "host/Random.h"
-#include "model/Board.h"
-#include "start/Game.h"
-#include "start/GameBoardCreator.h"
 
 namespace zk::test {
 namespace {
@@ -23,23 +17,15 @@ using Spins = std::array<std::pair<int, int>, TurnRules::kSpins>;
 // Two persons on the world board, played by the person policy through the rules alone.
 class Table {
  public:
-  explicit Table(std::uint64_t seed)
-      : host_(Host::testOptions(std::filesystem::temp_directory_path().string(), seed)),
-        board_(host_.files, host_.random, host_.log) {
-    Preferences& prefs = host_.prefs;
-    newGamePrefs(prefs, 2, 0, true);
-    EXPECT_EQ(GameBoardCreator::newGame(game_, board_, prefs, host_.random), "");
-    rules_ = std::make_unique<GameRules>(game_, host_.random);
-    rules_->turn.begin();
+  explicit Table(std::uint64_t seed) : t_(2, 0, true, seed) {
+    EXPECT_EQ(t_.error, "");
+    t_.rules->turn.begin();
   }
-  GameRules& rules() { return *rules_; }
-  Random& random() { return host_.random; }
+  GameRules& rules() { return *t_.rules; }
+  Random& random() { return t_.host.random; }
 
  private:
-  Host host_;
-  Board board_;
-  Game game_;
-  std::unique_ptr<GameRules> rules_;
+  RulesTable t_;
 };
 
 // The faces a throw from this generator state spins through, drawn one at a time.
